@@ -1,0 +1,148 @@
+#include "dos_file.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace zel {
+
+std::string from_dos_text(const std::string& bytes) {
+    std::string text;
+    text.reserve(bytes.size());
+    for (std::size_t i = 0; i < bytes.size(); ++i) {
+        char c = bytes[i];
+        if (c == '\x1A') break;                                   // Ctrl-Z ends the file
+        if (c == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n') continue;
+        text += c;
+    }
+    return text;
+}
+
+std::string to_dos_text(const std::string& text) {
+    std::string bytes;
+    bytes.reserve(text.size() + text.size() / 16);
+    for (char c : text) {
+        if (c == '\n') bytes += '\r';
+        bytes += c;
+    }
+    return bytes;
+}
+
+TextFile::TextFile(const std::string& path) {
+    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return;
+    std::string bytes;
+    char chunk[65536];
+    for (;;) {
+        ssize_t n = ::read(fd, chunk, sizeof chunk);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            ::close(fd);
+            status_ = FileStatus::read_error;
+            return;
+        }
+        if (n == 0) break;
+        bytes.append(chunk, static_cast<std::size_t>(n));
+    }
+    ::close(fd);
+    text_ = from_dos_text(bytes);
+    status_ = FileStatus::ok;
+}
+
+TextFile TextFile::from_text(std::string text) {
+    TextFile f;
+    f.text_ = std::move(text);
+    f.status_ = FileStatus::ok;
+    return f;
+}
+
+bool TextFile::read_line(std::string& line, std::size_t buffer_size) {
+    line.clear();
+    if (buffer_size < 2 || at_end()) return false;
+    while (!at_end() && line.size() < buffer_size - 1) {
+        char c = text_[pos_++];
+        line += c;
+        if (c == '\n') break;
+    }
+    return true;
+}
+
+int TextFile::get_char() {
+    if (at_end()) return -1;
+    return static_cast<unsigned char>(text_[pos_++]);
+}
+
+static bool is_space(char c) {
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
+}
+
+bool TextFile::scan_int(int& value) {
+    while (!at_end() && is_space(text_[pos_])) ++pos_;
+    std::size_t p = pos_;
+    bool negative = false;
+    if (p < text_.size() && (text_[p] == '+' || text_[p] == '-')) negative = text_[p++] == '-';
+    if (p >= text_.size() || text_[p] < '0' || text_[p] > '9') return false;
+    long v = 0;
+    while (p < text_.size() && text_[p] >= '0' && text_[p] <= '9') {
+        if (v < 1000000000L) v = v * 10 + (text_[p] - '0');
+        ++p;
+    }
+    pos_ = p;
+    value = static_cast<int>(negative ? -v : v);
+    return true;
+}
+
+static int write_all(int fd, const std::string& bytes) {
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+        ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return errno;
+        }
+        done += static_cast<std::size_t>(n);
+    }
+    return 0;
+}
+
+int write_text_file_atomic(const std::string& path, const std::string& text) {
+    std::string temp = path + ".tmp-XXXXXX";
+    int fd = ::mkstemp(temp.data());
+    if (fd < 0) return errno;
+    ::fchmod(fd, 0644);
+    int err = write_all(fd, to_dos_text(text));
+    if (err == 0 && ::fsync(fd) != 0) err = errno;
+    if (::close(fd) != 0 && err == 0) err = errno;
+    if (err == 0 && ::rename(temp.c_str(), path.c_str()) != 0) err = errno;
+    if (err != 0) ::unlink(temp.c_str());
+    return err;
+}
+
+std::optional<std::vector<uint8_t>> read_binary_file(const std::string& path) {
+    std::FILE* f = std::fopen(path.c_str(), "rb");
+    if (!f) return std::nullopt;
+    std::vector<uint8_t> data;
+    uint8_t chunk[16384];
+    std::size_t n;
+    while ((n = std::fread(chunk, 1, sizeof chunk, f)) > 0) data.insert(data.end(), chunk, chunk + n);
+    std::fclose(f);
+    return data;
+}
+
+int atoi_prefix(const char* text) {
+    while (*text == ' ' || *text == '\t' || *text == '\n' || *text == '\r' || *text == '\v' ||
+           *text == '\f')
+        ++text;
+    bool negative = false;
+    if (*text == '+' || *text == '-') negative = *text++ == '-';
+    long v = 0;
+    while (*text >= '0' && *text <= '9') {
+        if (v < 1000000000L) v = v * 10 + (*text - '0');
+        ++text;
+    }
+    return static_cast<int>(negative ? -v : v);
+}
+
+}  // namespace zel

@@ -1,0 +1,61 @@
+// Files as the programs see them on DOS: text mode turns CR LF (or a lone LF)
+// into one newline and stops at Ctrl-Z; writing turns each newline into CR LF.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace zel {
+
+enum class FileStatus { ok, cannot_open, read_error };
+
+// A text file read whole at open and then consumed like a C stream.
+class TextFile {
+public:
+    // Opens and reads `path`; status() tells whether that worked.
+    explicit TextFile(const std::string& path);
+    // A stream over text already in memory (as a text-mode reader sees it).
+    static TextFile from_text(std::string text);
+
+    FileStatus status() const { return status_; }
+    bool is_open() const { return status_ == FileStatus::ok; }
+
+    // fgets: at most buffer_size - 1 characters, up to and including a
+    // newline. False (and `line` empty) when nothing is left.
+    bool read_line(std::string& line, std::size_t buffer_size);
+    // fgetc: the next character (0-255) or -1 at the end.
+    int get_char();
+    // fscanf("%d"): skips white space, reads an optional sign and digits.
+    // False when no number stands there (the position is then after the
+    // white space, as with scanf).
+    bool scan_int(int& value);
+    bool at_end() const { return pos_ >= text_.size(); }
+
+private:
+    TextFile() = default;
+    std::string text_;
+    std::size_t pos_ = 0;
+    FileStatus status_ = FileStatus::cannot_open;
+};
+
+// Converts DOS text-mode bytes to what a text-mode reader sees.
+std::string from_dos_text(const std::string& bytes);
+// Converts text to the bytes a DOS text-mode writer puts on disk.
+std::string to_dos_text(const std::string& text);
+
+// Replaces `path` with `text` (in DOS text mode) atomically: the bytes go to a
+// temporary file in the same folder, are flushed to disk and renamed over the
+// old file, so a reader sees either the old file or the new one.
+// Returns 0, or the errno of the step that failed.
+int write_text_file_atomic(const std::string& path, const std::string& text);
+
+// Reads a whole file in binary mode; nothing when it cannot be opened.
+std::optional<std::vector<uint8_t>> read_binary_file(const std::string& path);
+
+// The C standard library's conversion of the number at the start of `text`
+// (leading blanks, optional sign, digits up to the first non-digit; none: 0).
+int atoi_prefix(const char* text);
+
+}  // namespace zel

@@ -1,0 +1,83 @@
+#include "score_file.h"
+
+#include <cerrno>
+#include <cstdio>
+
+#include "dos_file.h"
+
+namespace zel {
+
+namespace {
+
+constexpr std::size_t name_buffer = 24;   // 23 characters and the terminating zero
+
+// Everything after the name line: four numbers, then one code per character.
+void read_numbers_and_answers(TextFile& file, ScoreRecord& r) {
+    int value;
+    // The first time line is read and then overwritten by its copy.
+    if (file.scan_int(value)) r.time_left = value;
+    if (file.scan_int(value)) r.time_left = value;
+    if (file.scan_int(value)) r.status = value;
+    if (file.scan_int(value)) r.spare = value;
+    file.get_char();  // the line end after the spare number
+    r.answers.fill(0);
+    std::size_t i = 0;
+    for (int c; (c = file.get_char()) >= 0;)
+        if (i < r.answers.size()) r.answers[i++] = (c >= '0' && c <= '9') ? c - '0' : 0;
+}
+
+}  // namespace
+
+ScoreRecord parse_scores(const std::string& text, ScoreRecord record) {
+    TextFile file = TextFile::from_text(text);
+    file.read_line(record.name, name_buffer);
+    read_numbers_and_answers(file, record);
+    return record;
+}
+
+ScoreRecord read_scores(Screen& screen, ScoreRecord record) {
+    TextFile file(score_file_name);
+    if (file.status() == FileStatus::cannot_open) screen.fatal_error(err::cannot_open, "READ_SCORES");
+    if (file.status() == FileStatus::read_error) screen.fatal_error(err::io_error, "READ_SCORES");
+    if (!file.read_line(record.name, name_buffer)) screen.fatal_error(err::io_error, "READ_SCORES");
+    read_numbers_and_answers(file, record);
+    return record;
+}
+
+std::string format_scores(const ScoreRecord& record, int answer_count) {
+    std::string text = record.name;
+    // A name line cut at 23 characters has lost its line end; writing it back
+    // without one would run the name into the time line.
+    if (text.empty() || text.back() != '\n') text += '\n';
+    char line[32];
+    std::snprintf(line, sizeof line, "%04d\n%04d\n%d\n%02d\n", record.time_left, record.time_left,
+                  record.status, record.spare);
+    text += line;
+    for (int i = 0; i < answer_count; ++i) {
+        int code = i < static_cast<int>(record.answers.size()) ? record.answers[i] : 0;
+        char digits[16];
+        std::snprintf(digits, sizeof digits, "%d", code);
+        text += digits[0];   // only the first character of each code's decimal form
+    }
+    return text;
+}
+
+void write_scores(Screen& screen, const ScoreRecord& record, int answer_count) {
+    int error = write_text_file_atomic(score_file_name, format_scores(record, answer_count));
+    if (error != 0) {
+        // Nothing could be created in the folder, or the bytes did not get out.
+        bool cannot_create = error == EACCES || error == EROFS || error == ENOENT || error == EPERM;
+        screen.fatal_error(cannot_create ? err::cannot_open : err::io_error, "WRITE_SCORES");
+    }
+}
+
+ScoreRecord reset_record(const std::string& name) {
+    ScoreRecord r;
+    r.name = name + "\n";
+    r.time_left = full_time;
+    r.status = progress::none;
+    r.spare = reset_spare;
+    return r;
+}
+
+}  // namespace zel

@@ -1,0 +1,48 @@
+// The score file "se_zel.dat": the student's name, the test clock, the
+// progress status and the answers, the only state the programs share.
+#pragma once
+
+#include <array>
+#include <string>
+
+#include "screen.h"
+
+namespace zel {
+
+constexpr const char* score_file_name = "se_zel.dat";
+constexpr int question_total = 75;
+constexpr int full_time = 2700;      // 45 minutes
+constexpr int reset_spare = 99;
+
+// Status codes.
+namespace progress {
+constexpr int none = 0, test_in_progress = 1, test_completed = 4;
+constexpr int tutorial_in_progress = 5, tutorial_completed = 8;
+}  // namespace progress
+
+struct ScoreRecord {
+    std::string name;             // the name line as read, newline included
+    int time_left = 0;
+    int status = 0;
+    int spare = 0;
+    // One code per character of the answer line (digit value, 0 for any other
+    // character); room for more than the 86 the longest file yields.
+    std::array<int, 105> answers{};
+};
+
+// Reads the score file; a missing or empty file ends the program with
+// READ_SCORES. Number lines that are missing keep the record's values.
+ScoreRecord read_scores(Screen& screen, ScoreRecord record = {});
+// Parses the bytes of a score file as a text-mode reader sees them.
+ScoreRecord parse_scores(const std::string& text, ScoreRecord record = {});
+
+// The text of a score file with `answer_count` answer characters (75, or 85
+// for the tutorial), before text mode turns newlines into CR LF.
+std::string format_scores(const ScoreRecord& record, int answer_count);
+// Replaces the score file atomically; failures end the program with WRITE_SCORES.
+void write_scores(Screen& screen, const ScoreRecord& record, int answer_count);
+
+// A fresh file's record: the name, 2700 seconds, status 0, spare 99, no answers.
+ScoreRecord reset_record(const std::string& name);
+
+}  // namespace zel

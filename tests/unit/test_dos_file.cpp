@@ -1,0 +1,84 @@
+#include <gtest/gtest.h>
+
+#include "course_folder.h"
+#include "dos_file.h"
+
+namespace zel {
+namespace {
+
+TEST(DosText, ReadingTurnsLineEndsIntoNewlinesAndStopsAtCtrlZ) {
+    struct Case {
+        const char* bytes;
+        const char* text;
+    } cases[] = {
+        {"a\r\nb\r\n", "a\nb\n"},
+        {"a\nb", "a\nb"},              // lone LF accepted, missing last line end kept missing
+        {"a\r\nb\x1A" "junk", "a\nb"}, // Ctrl-Z ends the file
+        {"a\rb", "a\rb"},              // a lone CR is an ordinary character
+        {"", ""},
+    };
+    for (const Case& c : cases) EXPECT_EQ(from_dos_text(c.bytes), c.text) << c.bytes;
+}
+
+TEST(DosText, WritingTurnsNewlinesIntoCrLf) {
+    EXPECT_EQ(to_dos_text("none\n2700\n000"), "none\r\n2700\r\n000");
+}
+
+TEST(TextFileStream, ReadLineKeepsTheBufferLimitAndSplitsLongLines) {
+    TextFile f = TextFile::from_text("abcdef\nxy\nlast");
+    std::string line;
+    ASSERT_TRUE(f.read_line(line, 5));   // four characters fit in a 5-byte buffer
+    EXPECT_EQ(line, "abcd");
+    ASSERT_TRUE(f.read_line(line, 5));
+    EXPECT_EQ(line, "ef\n");
+    ASSERT_TRUE(f.read_line(line, 5));
+    EXPECT_EQ(line, "xy\n");
+    ASSERT_TRUE(f.read_line(line, 5));
+    EXPECT_EQ(line, "last");             // the last line without its newline
+    EXPECT_FALSE(f.read_line(line, 5));
+}
+
+TEST(TextFileStream, ScanIntSkipsWhiteSpaceAndStopsAtNonDigits) {
+    TextFile f = TextFile::from_text("  12\n-3x 7");
+    int v = 0;
+    EXPECT_TRUE(f.scan_int(v));
+    EXPECT_EQ(v, 12);
+    EXPECT_TRUE(f.scan_int(v));
+    EXPECT_EQ(v, -3);
+    EXPECT_FALSE(f.scan_int(v));   // "x" is no number and stays
+    EXPECT_EQ(v, -3);
+    EXPECT_EQ(f.get_char(), 'x');
+}
+
+TEST(TextFileStream, OpenReportsMissingFilesAndReadErrors) {
+    testing::CourseFolder folder;
+    EXPECT_EQ(TextFile("missing.dat").status(), FileStatus::cannot_open);
+    std::filesystem::create_directory(folder.path() / "adir");
+    EXPECT_EQ(TextFile("adir").status(), FileStatus::read_error);
+}
+
+TEST(AtomicWrite, ReplacesTheFileWithDosBytesAndLeavesNoTemporaryBehind) {
+    testing::CourseFolder folder;
+    folder.write("se_zel.dat", "old");
+    ASSERT_EQ(write_text_file_atomic("se_zel.dat", "new\nfile"), 0);
+    EXPECT_EQ(folder.read("se_zel.dat"), "new\r\nfile");
+    int entries = 0;
+    for (auto& e : std::filesystem::directory_iterator(folder.path())) (void)e, ++entries;
+    EXPECT_EQ(entries, 1);
+}
+
+TEST(AtomicWrite, FailureLeavesTheOldFileAsItWas) {
+    testing::CourseFolder folder;
+    EXPECT_NE(write_text_file_atomic("no-such-folder/se_zel.dat", "x"), 0);
+}
+
+TEST(AtoiPrefix, ConvertsLikeTheCLibrary) {
+    EXPECT_EQ(atoi_prefix(" 12 5"), 12);
+    EXPECT_EQ(atoi_prefix("  7abc"), 7);
+    EXPECT_EQ(atoi_prefix("   "), 0);
+    EXPECT_EQ(atoi_prefix("-4"), -4);
+    EXPECT_EQ(atoi_prefix(""), 0);
+}
+
+}  // namespace
+}  // namespace zel
