@@ -1,0 +1,46 @@
+# ZEL ENGLISH: `make run` builds the suite and starts it in a course folder;
+# `make test` builds it and runs every test. Both install what they need first.
+
+BUILD      ?= build
+JOBS       ?= $(shell nproc 2>/dev/null || echo 2)
+COURSE_DIR := $(BUILD)/course
+DEB_PACKAGES := cmake g++ make pkg-config libncurses-dev libvterm-dev \
+                libgtest-dev libgmock-dev libyaml-cpp-dev
+
+.PHONY: run test build course deps bench clean
+
+run: course
+	@mkdir -p $(COURSE_DIR)
+	@# Fresh course data every time, but a student's score file is never replaced.
+	@for f in $(BUILD)/course-data/*; do \
+	  name=$$(basename $$f); \
+	  if [ "$$name" = se_zel.dat ] && [ -e $(COURSE_DIR)/se_zel.dat ]; then continue; fi; \
+	  cp $$f $(COURSE_DIR)/$$name; \
+	done
+	cd $(COURSE_DIR) && ../bin/prepmain
+
+test: build
+	cd $(BUILD) && ctest --output-on-failure -j$(JOBS)
+
+course: build
+	cmake --build $(BUILD) --target course
+
+build: deps
+	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo
+	cmake --build $(BUILD) -j$(JOBS)
+
+bench: build
+	bash bench/run.sh
+
+# Installs the Debian packages that are missing (as root, or through sudo).
+deps:
+	@missing=""; for p in $(DEB_PACKAGES); do \
+	  dpkg -s $$p >/dev/null 2>&1 || missing="$$missing $$p"; done; \
+	if [ -n "$$missing" ]; then \
+	  echo "installing:$$missing"; \
+	  if [ "$$(id -u)" = 0 ]; then sudo=""; else sudo=sudo; fi; \
+	  $$sudo apt-get update && $$sudo env DEBIAN_FRONTEND=noninteractive apt-get install -y $$missing; \
+	fi
+
+clean:
+	rm -rf $(BUILD)
