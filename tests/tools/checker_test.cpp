@@ -1,0 +1,332 @@
+// The checker: a correct course folder passes; each broken copy of it is
+// caught with the file, the line and the rule it breaks.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+
+#include "check.h"
+#include "compile.h"
+#include "course_fixture.h"
+#include "logo.h"
+#include "text.h"
+
+namespace zel::tools {
+namespace {
+
+namespace fs = std::filesystem;
+using Lines = std::vector<std::string>;
+
+std::string dump(const Findings& f) {
+    std::ostringstream s;
+    f.print(s);
+    return s.str();
+}
+
+// ---- editing helpers on a test question file ----
+
+// Header line (1-based) of the record at `pos`, from the index line.
+int record_start(const Lines& lines, int pos) {
+    int running = 3;
+    for (int j = 0; j < pos; ++j) running += read_field(lines[0], 3 + 3 * static_cast<std::size_t>(j)).value;
+    return running;
+}
+
+void set_field(std::string& line, int offset, int value) {
+    line.replace(static_cast<std::size_t>(offset), 3, field3(value));
+}
+
+// Adds `count` lines of `text` at the end of part `part` of the record whose
+// header is line L (0 stem, 1..4 explanation blocks, 5 hint), or removes
+// lines when count is negative, and keeps the counts and the index right.
+void resize_part(Lines& lines, int L, int part, int count, const std::string& text = "filler") {
+    std::string& h = lines[static_cast<std::size_t>(L - 1)];
+    int end = L;  // last line of the part (1-based)
+    for (int p = 0; p <= part; ++p) end += read_field(h, static_cast<std::size_t>(3 * p)).value;
+    int old = read_field(h, static_cast<std::size_t>(3 * part)).value;
+    set_field(h, 3 * part, old + count);
+    if (count > 0)
+        lines.insert(lines.begin() + end, static_cast<std::size_t>(count), text);
+    else
+        lines.erase(lines.begin() + end + count, lines.begin() + end);
+    testing::reindex(lines);
+}
+
+struct Case {
+    const char* name;
+    std::function<void(const fs::path&)> edit;
+    const char* file;  // file named by the finding
+    int line;          // its line, 0 = not looked at
+    const char* message;
+};
+
+void edit_lines(const fs::path& file, const std::function<void(Lines&)>& fn) {
+    bool final_newline = true;
+    Lines lines = testing::read_lines(file, &final_newline);
+    fn(lines);
+    testing::write_lines(file, lines, final_newline);
+}
+
+class Checker : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        root_ = testing::temp_folder("checker");
+        testing::write_course_source(root_ / "src");
+        Findings f;
+        compile_course((root_ / "src").string(), (root_ / "good").string(), f);
+        ASSERT_EQ(f.errors(), 0) << dump(f);
+        auto pic = pack_cga(draw_logo());
+        testing::write_bytes(root_ / "good" / "zellogo.pic", std::string(pic.begin(), pic.end()));
+    }
+    static void TearDownTestSuite() { fs::remove_all(root_); }
+
+    static fs::path copy_of_good(const std::string& name) {
+        fs::path dir = root_ / name;
+        fs::remove_all(dir);
+        fs::copy(root_ / "good", dir);
+        return dir;
+    }
+    static fs::path root_;
+};
+fs::path Checker::root_;
+
+TEST_F(Checker, CompiledFixturePasses) {
+    Findings f;
+    check_course((root_ / "good").string(), f);
+    EXPECT_EQ(f.items().size(), 0u) << dump(f);
+}
+
+TEST_F(Checker, EachBrokenFileIsReported) {
+    auto dat = [](const fs::path& d) { return d / "zelv06.dat"; };
+    const Case cases[] = {
+        // ---- question files
+        {"line longer than the loader reads",
+         [&](const fs::path& d) { edit_lines(dat(d), [](Lines& l) { l[4] += std::string(80, 'x'); }); },
+         "zelv06.dat", 5, "the loader splits it"},
+        {"index line against the record lengths",
+         [&](const fs::path& d) { edit_lines(dat(d), [](Lines& l) { set_field(l[0], 9, 99); }); },
+         "zelv06.dat", 1, "index field 3 (column 9) is 99"},
+        {"index field after the last record not zero",
+         [&](const fs::path& d) {
+             edit_lines(dat(d), [](Lines& l) {
+                 int L = record_start(l, 14);
+                 l.resize(static_cast<std::size_t>(L - 1));
+                 testing::reindex(l);
+                 set_field(l[0], 3 + 3 * 13, 20);
+             });
+         },
+         "zelv06.dat", 1, "must be 0 or blank"},
+        {"fourteen records", [&](const fs::path& d) {
+             edit_lines(dat(d), [](Lines& l) {
+                 l.resize(static_cast<std::size_t>(record_start(l, 14) - 1));
+                 testing::reindex(l);
+             });
+         },
+         "zelv06.dat", 0, "holds 14 question records (15 expected)"},
+        {"more than 397 lines",
+         [&](const fs::path& d) {
+             edit_lines(dat(d), [](Lines& l) { resize_part(l, record_start(l, 14), 5, 400, "x"); });
+         },
+         "zelv06.dat", 398, "at most 397"},
+        {"questions out of order",
+         [&](const fs::path& d) {
+             edit_lines(dat(d), [](Lines& l) { set_field(l[static_cast<std::size_t>(record_start(l, 1) - 1)], 18, 3); });
+         },
+         "zelv06.dat", 0, "question_number is 3 where question 2 belongs"},
+        {"header field out of range",
+         [&](const fs::path& d) { edit_lines(dat(d), [](Lines& l) { set_field(l[2], 21, 5); }); },
+         "zelv06.dat", 3, "correct_choice 5 out of range"},
+        {"header field not a number",
+         [&](const fs::path& d) { edit_lines(dat(d), [](Lines& l) { l[2].replace(42, 3, "  x"); }); },
+         "zelv06.dat", 3, "not a number"},
+        {"choice row where no choice begins",
+         [&](const fs::path& d) { edit_lines(dat(d), [](Lines& l) { l[5] = "   not a choice label"; }); },
+         "zelv06.dat", 6, "does not begin with the choice letter C"},
+        {"stem taller than the question window",
+         [&](const fs::path& d) { edit_lines(dat(d), [](Lines& l) { resize_part(l, 3, 0, 8); }); },
+         "zelv06.dat", 3, "stem of 12 lines (the question window shows 11)"},
+        {"two blocks too tall for the explanation mode",
+         [&](const fs::path& d) { edit_lines(dat(d), [](Lines& l) { resize_part(l, 3, 1, 18); }); },
+         "zelv06.dat", 3, "e(c) + e(g) + 2 <= 21"},
+        {"block too tall for the tutorial",
+         [&](const fs::path& d) { edit_lines(dat(d), [](Lines& l) { resize_part(l, 3, 3, 21); }); },
+         "zelv06.dat", 3, "the explanation window holds 20"},
+        {"explanation wider than its window",
+         [&](const fs::path& d) {
+             edit_lines(dat(d), [](Lines& l) { l[static_cast<std::size_t>(3 + 4)] = std::string(43, 'w'); });
+         },
+         "zelv06.dat", 8, "43 columns wide (at most 42"},
+        {"hint too tall", [&](const fs::path& d) { edit_lines(dat(d), [](Lines& l) { resize_part(l, 3, 5, 20); }); },
+         "zelv06.dat", 3, "the hint window holds 20"},
+        {"empty explanation block",
+         [&](const fs::path& d) {
+             edit_lines(dat(d), [](Lines& l) { resize_part(l, 3, 4, -read_field(l[2], 12).value); });
+         },
+         "zelv06.dat", 3, "explanation 4 is empty"},
+        {"reverse video left open in a record",
+         [&](const fs::path& d) { edit_lines(dat(d), [](Lines& l) { l[7] += " {"; }); },
+         "zelv06.dat", 8, "left open"},
+        // ---- passages
+        {"line 1 count against the real lines",
+         [](const fs::path& d) { edit_lines(d / "zelv07.p1", [](Lines& l) { l[0].replace(0, 2, "99"); }); },
+         "zelv07.p1", 1, "line 1 says 99 lines"},
+        {"passage over 78 lines",
+         [](const fs::path& d) {
+             edit_lines(d / "zelv07.p1", [](Lines& l) {
+                 l.insert(l.end(), 70, "more");
+                 l[0] = std::to_string(l.size() - 1) + l[0].substr(l[0].find(' '));
+             });
+         },
+         "zelv07.p1", 0, "at most 78"},
+        {"passage line longer than the loader reads",
+         [](const fs::path& d) { edit_lines(d / "zelv07.p1", [](Lines& l) { l[2] += std::string(20, 'x'); }); },
+         "zelv07.p1", 3, "the loader splits it"},
+        {"reverse video crossing a passage line",
+         [](const fs::path& d) {
+             edit_lines(d / "zelv07.p1", [](Lines& l) {
+                 l[2] += " {x";
+                 l[3] = "y} " + l[3];
+             });
+         },
+         "zelv07.p1", 3, "left open"},
+        // ---- help files
+        {"help file over 49 lines",
+         [](const fs::path& d) { edit_lines(d / "zel_e.hlp", [](Lines& l) { l.insert(l.end(), 50, "x"); }); },
+         "zel_e.hlp", 50, "never read"},
+        {"help page taller than the menu's window",
+         [](const fs::path& d) {
+             edit_lines(d / "menu1.hlp", [](Lines& l) {
+                 l.insert(l.end(), 20, "row");
+                 set_field(l[0], 27, 21);
+             });
+         },
+         "menu1.hlp", 2, "prepmain's help window shows 19"},
+        {"help page index out of the file",
+         [](const fs::path& d) { edit_lines(d / "zel_e.hlp", [](Lines& l) { set_field(l[0], 30, 60); }); },
+         "zel_e.hlp", 1, "must be a range"},
+        {"help line wider than the menu's window",
+         [](const fs::path& d) { edit_lines(d / "menu1.hlp", [](Lines& l) { l[2] = std::string(65, 'w'); }); },
+         "menu1.hlp", 3, "65 columns wide (at most 64"},
+        {"reverse video left open in a help page",
+         [](const fs::path& d) { edit_lines(d / "zel_et.hlp", [](Lines& l) { l[3] += "{"; }); },
+         "zel_et.hlp", 4, "left open"},
+        // ---- analysis data, logo, score file
+        {"key digit against the record",
+         [](const fs::path& d) {
+             std::string t = testing::read_bytes(d / "ze_zel.dat");
+             std::size_t k = t.find('\n') + 1;
+             t[k] = t[k] == '1' ? '2' : '1';
+             testing::write_bytes(d / "ze_zel.dat", t);
+         },
+         "ze_zel.dat", 2, "key digit of question 1"},
+        {"item digit against the record",
+         [](const fs::path& d) {
+             std::string t = testing::read_bytes(d / "ze_zel.dat");
+             std::size_t k = t.find('\n') + 1 + 75 + 4;
+             t[k] = t[k] == '1' ? '2' : '1';
+             testing::write_bytes(d / "ze_zel.dat", t);
+         },
+         "ze_zel.dat", 2, "item digit of question 5"},
+        {"key file title too long",
+         [](const fs::path& d) {
+             std::string t = testing::read_bytes(d / "ze_zel.dat");
+             testing::write_bytes(d / "ze_zel.dat", std::string(30, 'T') + t.substr(t.find('\r')));
+         },
+         "ze_zel.dat", 1, "24-byte limit"},
+        {"key file one digit short",
+         [](const fs::path& d) {
+             std::string t = testing::read_bytes(d / "ze_zel.dat");
+             t.pop_back();
+             testing::write_bytes(d / "ze_zel.dat", t);
+         },
+         "ze_zel.dat", 2, "exactly 150 digits"},
+        {"logo of the wrong size",
+         [](const fs::path& d) { fs::resize_file(d / "zellogo.pic", 16000); },
+         "zellogo.pic", 0, "exactly 16384"},
+        {"score file status",
+         [](const fs::path& d) { edit_lines(d / "se_zel.dat", [](Lines& l) { l[3] = "3"; }); },
+         "se_zel.dat", 4, "status \"3\""},
+        {"a file of the test missing", [](const fs::path& d) { fs::remove(d / "zelv09.p1"); },
+         "zelv09.p1", 0, "missing"},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        fs::path dir = copy_of_good("case" + std::to_string(n++));
+        c.edit(dir);
+        Findings f;
+        check_course(dir.string(), f);
+        bool found = false;
+        for (const Finding& x : f.items())
+            if (!x.warning && fs::path(x.file).filename() == c.file &&
+                (c.line == 0 || x.line == c.line) && x.message.find(c.message) != std::string::npos)
+                found = true;
+        EXPECT_TRUE(found) << c.name << ": expected " << c.file << ":" << c.line << ": "
+                           << c.message << "\n" << dump(f);
+        fs::remove_all(dir);
+    }
+}
+
+TEST_F(Checker, LineEndsAndCtrlZAreReadAsTheProgramsReadThem) {
+    fs::path dir = copy_of_good("lineends");
+    // Lone LF line ends are accepted (a warning), and a Ctrl-Z ends the file.
+    std::string t = testing::read_bytes(dir / "zelv08.p1");
+    std::string lf;
+    for (char c : t)
+        if (c != '\r') lf += c;
+    testing::write_bytes(dir / "zelv08.p1", lf + "\x1A" + "junk after the end of the file\n");
+    Findings f;
+    check_course(dir.string(), f);
+    EXPECT_EQ(f.errors(), 0) << dump(f);
+    bool warned = false;
+    for (const Finding& x : f.items())
+        warned = warned || (x.warning && x.message.find("LF alone") != std::string::npos &&
+                            fs::path(x.file).filename() == "zelv08.p1");
+    EXPECT_TRUE(warned) << dump(f);
+    fs::remove_all(dir);
+}
+
+// Skill files have header layouts of their own; the same checks run on them
+// through the layout table.
+TEST_F(Checker, SkillFilesAreCheckedWithTheirOwnLayout) {
+    auto records = [](int hint_lines) {
+        std::vector<Record> rs;
+        for (int n = 1; n <= 15; ++n) {
+            Record r;
+            r.stem = {"Which is right?", "", "A. one", "B. two", "C. three", "D. four"};
+            r.choice_rows = {2, 3, 4, 5};
+            r.blocks = {{"The explanation."}};
+            r.hint = std::vector<std::string>(static_cast<std::size_t>(n >= 13 ? hint_lines : 1), "hint");
+            r.question_number = n;
+            r.correct_choice = 1 + n % 4;
+            r.answer_set = 0;
+            r.topic_number = 5;
+            rs.push_back(r);
+        }
+        return rs;
+    };
+    fs::path dir = copy_of_good("skills");
+    testing::write_lines(dir / "zeles11.dat",
+                         question_file_lines(skill2_layout(), 11, "ORGANIZATION", records(1)));
+    // In prepsk2's layout the right choice sits at offset 12, where the test
+    // files keep a block count.
+    Lines lines = testing::read_lines(dir / "zeles11.dat");
+    EXPECT_EQ(read_field(lines[2], 12).value, 2);
+    Findings ok;
+    check_course(dir.string(), ok);
+    EXPECT_EQ(ok.errors(), 0) << dump(ok);
+
+    // prepsk2 holds 323 lines, not 397.
+    testing::write_lines(dir / "zeles11.dat",
+                         question_file_lines(skill2_layout(), 11, "ORGANIZATION", records(99)));
+    Findings f;
+    check_course(dir.string(), f);
+    bool found = false;
+    for (const Finding& x : f.items())
+        found = found || (fs::path(x.file).filename() == "zeles11.dat" && x.line == 324 &&
+                          x.message.find("at most 323") != std::string::npos);
+    EXPECT_TRUE(found) << dump(f);
+    fs::remove_all(dir);
+}
+
+}  // namespace
+}  // namespace zel::tools

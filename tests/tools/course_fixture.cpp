@@ -1,0 +1,137 @@
+#include "course_fixture.h"
+
+#include <fstream>
+#include <sstream>
+#include <unistd.h>
+
+#include "course_format.h"
+#include "text.h"
+
+namespace zel::tools::testing {
+
+namespace fs = std::filesystem;
+
+fs::path temp_folder(const std::string& name) {
+    fs::path p = fs::temp_directory_path() / ("zel_tools_" + name + "_" + std::to_string(::getpid()));
+    fs::remove_all(p);
+    fs::create_directories(p);
+    return p;
+}
+
+std::string read_bytes(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+void write_bytes(const fs::path& file, const std::string& bytes) {
+    fs::create_directories(file.parent_path());
+    std::ofstream out(file, std::ios::binary | std::ios::trunc);
+    out << bytes;
+}
+
+std::vector<std::string> read_lines(const fs::path& file, bool* final_newline) {
+    std::string text = read_bytes(file);
+    std::vector<std::string> lines;
+    std::string cur;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') continue;
+        if (text[i] == '\n') {
+            lines.push_back(cur);
+            cur.clear();
+        } else {
+            cur += text[i];
+        }
+    }
+    if (final_newline) *final_newline = cur.empty();
+    if (!cur.empty()) lines.push_back(cur);
+    return lines;
+}
+
+void write_lines(const fs::path& file, const std::vector<std::string>& lines, bool final_newline) {
+    std::string text;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        text += lines[i];
+        if (i + 1 < lines.size() || final_newline) text += "\r\n";
+    }
+    write_bytes(file, text);
+}
+
+void reindex(std::vector<std::string>& lines) {
+    std::vector<int> lengths;
+    std::size_t L = 3;
+    while (L <= lines.size()) {
+        const std::string& h = lines[L - 1];
+        int len = 1;
+        for (int off = 0; off <= 15; off += 3) len += read_field(h, static_cast<std::size_t>(off)).value;
+        lengths.push_back(len);
+        L += static_cast<std::size_t>(len);
+    }
+    std::string index = lines[0].substr(0, 3);
+    for (std::size_t j = 0; j < 14; ++j) index += field3(j + 1 < lengths.size() ? lengths[j] : 0);
+    lines[0] = index;
+}
+
+namespace {
+
+const char* const filler =
+    "The town kept its old bridge because people who crossed it every day cared about it";
+
+std::string passage_yaml(int k) {
+    std::ostringstream y;
+    y << "title: \"FIXTURE PASSAGE " << k << "\"\n"
+      << "paragraphs:\n";
+    int portion = 1;
+    for (int para = 0; para < 3; ++para) {
+        y << "  - >-\n    ";
+        for (int s = 0; s < 5; ++s, ++portion)
+            y << "Sentence " << portion << " of the passage says <" << portion
+              << "|something worth asking about> and goes on a little. ";
+        y << "\n";
+    }
+    return y.str();
+}
+
+std::string questions_yaml(int k) {
+    std::ostringstream y;
+    y << "questions:\n";
+    for (int pos = 1; pos <= 15; ++pos) {
+        int n = (k - 1) * 15 + pos;
+        y << "  - number: " << n << "\n"
+          << "    topic: " << (n % 6) + 1 << "\n"
+          << "    portion: " << pos << "\n";
+        if (pos % 3 == 0)
+            y << "    prompt: >-\n      Which choice makes the sentence clearest? " << filler << ".\n";
+        y << "    choices:\n"
+          << "      - \"NO CHANGE\"\n"
+          << "      - \"something else to ask\"\n"
+          << "      - \"a third way of putting it\"\n"
+          << "      - \"one more choice\"\n"
+          << "    answer: " << (n % 4) + 1 << "\n"
+          << "    explanations:\n";
+        for (int c = 1; c <= 4; ++c)
+            y << "      - >-\n        Explanation " << c << " of question " << n << ": " << filler
+              << ".\n";
+        y << "    hint: >-\n      A hint for question " << n << " that points at the rule.\n";
+    }
+    return y.str();
+}
+
+}  // namespace
+
+void write_course_source(const fs::path& src) {
+    for (int k = 1; k <= test_files; ++k) {
+        write_bytes(src / "passages" / (test_stem(k) + ".yaml"), passage_yaml(k));
+        write_bytes(src / "questions" / (test_stem(k) + ".yaml"), questions_yaml(k));
+    }
+    for (const HelpFile& h : help_files())
+        write_bytes(src / "help" / (std::string(h.name) + ".txt"),
+                    std::string("Notes before the first page are not part of the file.\n"
+                                "=== page 0\n  @") +
+                        h.name + "} page zero\n\n  Press the SPACE BAR.\n=== page 1\n  Page one.\n");
+    write_bytes(src / "se_zel.dat",
+                "none\r\n2700\r\n2700\r\n0\r\n99\r\n" + std::string(75, '0'));
+}
+
+}  // namespace zel::tools::testing
