@@ -87,10 +87,12 @@ struct MainMenu {
         screen.window_puts(0, "STUDENT: ", attr::normal);
         screen.window_xy(0, 3, 9);
         screen.window_puts(0, scores.name, attr::cyan);
-        screen.window_xy(0, first_option_row, 22);
+        // Each line starts at column 22 of its own row: the newlines that end
+        // a line bring the cursor back to column 0.
         for (int i = 0; i < 6; ++i) {
             const char* line = option_lines[i];
             if (i == 4 && variant == MenuVariant::without_title) line = short_option_e;
+            screen.window_xy(0, first_option_row + 2 * i, 22);
             screen.window_puts(0, line, attr::normal);
         }
         for (int row : layout.rows) {

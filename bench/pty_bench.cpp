@@ -1,0 +1,220 @@
+// Measures a program of the suite on a pseudo-terminal (through the
+// end-to-end harness) and prints one line "<figure> <value> <unit>".
+//
+//   zel_pty_bench idle-cpu     PROGRAM [options]   CPU share while it waits for a key
+//   zel_pty_bench key-bytes    PROGRAM [options]   bytes sent to the terminal for --keys
+//   zel_pty_bench first-screen PROGRAM [options]   median ms from start to --ready text
+//   zel_pty_bench peak-rss     PROGRAM [options]   peak resident memory in KiB
+//
+// Options:
+//   --cwd DIR           folder to run in (the course folder)
+//   --ready TEXT        text that shows the program's screen is up
+//   --prep KEYS         keys sent first (e.g. to start a child) ...
+//   --prep-ready TEXT   ... and the text to wait for after them
+//   --keys KEYS         the keys measured (key-bytes) or sent before the idle time
+//   --quit KEYS         keys that end the program (first-screen, peak-rss)
+//   --seconds N         idle time (default 10)     --runs N   runs (default 20)
+//   --env NAME=VALUE    added to the program's environment (repeatable)
+//
+// KEYS are characters as typed, with <esc> <enter> <space> <tab> <bs> <up>
+// <down> <left> <right> <home> <end> <pgup> <pgdn> <ins> <del> <f1>..<f10>.
+#include <time.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "pty_screen.h"
+
+using namespace zel::e2e;
+
+namespace {
+
+struct Options {
+    std::string command, program, cwd, ready, prep, prep_ready, keys, quit;
+    std::vector<std::string> env;
+    int seconds = 10;
+    int runs = 20;
+};
+
+[[noreturn]] void fail(const std::string& why) {
+    std::fprintf(stderr, "zel_pty_bench: %s\n", why.c_str());
+    std::exit(2);
+}
+
+// The keys of a KEYS string, each as the terminal sends it.
+std::vector<std::string> parse_keys(const std::string& text, bool application_mode) {
+    static const std::map<std::string, Key> names = {
+        {"esc", Key::esc},     {"enter", Key::enter}, {"tab", Key::tab},       {"bs", Key::backspace},
+        {"up", Key::up},       {"down", Key::down},   {"left", Key::left},     {"right", Key::right},
+        {"home", Key::home},   {"end", Key::end},     {"pgup", Key::page_up},  {"pgdn", Key::page_down},
+        {"ins", Key::insert},  {"del", Key::del},     {"f1", Key::f1},         {"f2", Key::f2},
+        {"f3", Key::f3},       {"f4", Key::f4},       {"f5", Key::f5},         {"f6", Key::f6},
+        {"f7", Key::f7},       {"f8", Key::f8},       {"f9", Key::f9},         {"f10", Key::f10},
+    };
+    std::vector<std::string> keys;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '<') {
+            std::size_t close = text.find('>', i);
+            if (close != std::string::npos) {
+                std::string name = text.substr(i + 1, close - i - 1);
+                if (name == "space") {
+                    keys.push_back(" ");
+                    i = close;
+                    continue;
+                }
+                auto it = names.find(name);
+                if (it == names.end()) fail("unknown key <" + name + ">");
+                keys.push_back(PtyScreen::key_bytes(it->second, application_mode));
+                i = close;
+                continue;
+            }
+        }
+        keys.push_back(std::string(1, text[i]));
+    }
+    return keys;
+}
+
+// Sends keys one by one, letting the program answer each.
+void press(PtyScreen& pty, const std::string& keys) {
+    for (const std::string& k : parse_keys(keys, pty.application_cursor_keys())) {
+        pty.send(k);
+        pty.wait_quiet(60, 3000);
+    }
+}
+
+PtyOptions pty_options(const Options& o) {
+    PtyOptions p;
+    p.cwd = o.cwd;
+    p.env = o.env;
+    return p;
+}
+
+long long now_ns(clockid_t clock = CLOCK_MONOTONIC) {
+    timespec ts{};
+    clock_gettime(clock, &ts);
+    return ts.tv_sec * 1000000000LL + ts.tv_nsec;
+}
+
+// Nanoseconds of CPU the process has used (scheduler statistics, finer than ticks).
+long long cpu_ns(pid_t pid) {
+    std::ifstream in("/proc/" + std::to_string(pid) + "/schedstat");
+    long long ns = -1;
+    if (in >> ns) return ns;
+    std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+    std::string all((std::istreambuf_iterator<char>(stat)), std::istreambuf_iterator<char>());
+    std::istringstream fields(all.substr(all.rfind(')') + 2));
+    std::string skip;
+    for (int i = 3; i < 14; ++i) fields >> skip;
+    long utime = 0, stime = 0;
+    fields >> utime >> stime;
+    return (utime + stime) * 1000000000LL / sysconf(_SC_CLK_TCK);
+}
+
+void start_ready(PtyScreen& pty, const Options& o) {
+    if (!pty.wait_for_text(o.ready, 10000)) fail("\"" + o.ready + "\" never showed:\n" + pty.screen_text());
+    pty.wait_quiet(150, 5000);
+    if (!o.prep.empty()) {
+        press(pty, o.prep);
+        if (!o.prep_ready.empty() && !pty.wait_for_text(o.prep_ready, 10000))
+            fail("\"" + o.prep_ready + "\" never showed:\n" + pty.screen_text());
+        pty.wait_quiet(150, 5000);
+    }
+}
+
+int idle_cpu(const Options& o) {
+    PtyScreen pty(o.program, {o.program}, pty_options(o));
+    start_ready(pty, o);
+    if (!o.keys.empty()) press(pty, o.keys);
+    pty.wait_quiet(300, 5000);
+    std::size_t bytes = pty.bytes_received();
+    long long cpu0 = cpu_ns(pty.pid()), t0 = now_ns();
+    long long end = t0 + o.seconds * 1000000000LL;
+    while (now_ns() < end) pty.pump(200);
+    long long cpu1 = cpu_ns(pty.pid()), t1 = now_ns();
+    std::printf("idle-cpu %.3f %%\n", 100.0 * static_cast<double>(cpu1 - cpu0) / static_cast<double>(t1 - t0));
+    std::printf("idle-bytes %zu bytes\n", pty.bytes_received() - bytes);
+    return 0;
+}
+
+int key_bytes(const Options& o) {
+    PtyScreen pty(o.program, {o.program}, pty_options(o));
+    start_ready(pty, o);
+    std::size_t before = pty.bytes_received();
+    for (const std::string& k : parse_keys(o.keys, pty.application_cursor_keys())) pty.send(k);
+    pty.wait_quiet(200, 5000);
+    std::size_t n = pty.bytes_received() - before;
+    if (std::getenv("ZEL_BENCH_DUMP")) {
+        for (unsigned char c : pty.output().substr(pty.output().size() - n))
+            std::fprintf(stderr, c < 32 || c > 126 ? "\\x%02x" : "%c", c);
+        std::fprintf(stderr, "\n");
+    }
+    std::printf("key-bytes %zu bytes\n", n);
+    return 0;
+}
+
+int first_screen(const Options& o) {
+    std::vector<double> ms;
+    for (int i = 0; i < o.runs; ++i) {
+        long long t0 = now_ns();
+        PtyScreen pty(o.program, {o.program}, pty_options(o));
+        if (!pty.wait_for_text(o.ready, 10000)) fail("\"" + o.ready + "\" never showed:\n" + pty.screen_text());
+        ms.push_back(static_cast<double>(now_ns() - t0) / 1e6);
+        pty.wait_quiet(50, 2000);
+        if (!o.quit.empty()) press(pty, o.quit);
+        pty.wait_exit(3000);
+    }
+    std::sort(ms.begin(), ms.end());
+    double median = ms.size() % 2 ? ms[ms.size() / 2] : (ms[ms.size() / 2 - 1] + ms[ms.size() / 2]) / 2;
+    std::printf("first-screen %.2f ms\n", median);
+    return 0;
+}
+
+int peak_rss(const Options& o) {
+    PtyScreen pty(o.program, {o.program}, pty_options(o));
+    start_ready(pty, o);
+    if (!o.keys.empty()) press(pty, o.keys);
+    press(pty, o.quit);
+    ExitInfo e = pty.wait_exit(5000);
+    if (!e.exited) fail("the program did not end after --quit");
+    std::printf("peak-rss %ld KiB\n", e.max_rss_kib);
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    Options o;
+    if (argc < 3) fail("usage: zel_pty_bench idle-cpu|key-bytes|first-screen|peak-rss PROGRAM [options]");
+    o.command = argv[1];
+    o.program = argv[2];
+    for (int i = 3; i < argc; ++i) {
+        std::string a = argv[i];
+        if (i + 1 >= argc) fail("option " + a + " needs a value");
+        std::string v = argv[++i];
+        if (a == "--cwd") o.cwd = v;
+        else if (a == "--ready") o.ready = v;
+        else if (a == "--prep") o.prep = v;
+        else if (a == "--prep-ready") o.prep_ready = v;
+        else if (a == "--keys") o.keys = v;
+        else if (a == "--quit") o.quit = v;
+        else if (a == "--seconds") o.seconds = std::atoi(v.c_str());
+        else if (a == "--runs") o.runs = std::atoi(v.c_str());
+        else if (a == "--env") o.env.push_back(v);
+        else fail("unknown option " + a);
+    }
+    if (o.ready.empty()) fail("--ready TEXT is needed");
+    if (o.command == "idle-cpu") return idle_cpu(o);
+    if (o.command == "key-bytes") return key_bytes(o);
+    if (o.command == "first-screen") return first_screen(o);
+    if (o.command == "peak-rss") return peak_rss(o);
+    fail("unknown figure " + o.command);
+}

@@ -1,0 +1,126 @@
+#!/usr/bin/env bash
+# Terminal figures of the suite's programs, measured on a pseudo-terminal:
+# CPU while a program waits for a key, bytes sent to the terminal for common
+# screen changes, time to the first screen and peak memory.
+#
+#   bench/run.sh            build what is needed into build/ and print the table
+#   BUILD_DIR=dir bench/run.sh
+#   IDLE_SECONDS=10 RUNS=20 bench/run.sh
+#
+# Each measure_* function takes the program and what to type, so figures for
+# another program are one call each (see the prepmenu block at the end).
+set -euo pipefail
+
+ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+BUILD_DIR="${BUILD_DIR:-$ROOT/build}"
+IDLE_SECONDS="${IDLE_SECONDS:-10}"
+RUNS="${RUNS:-20}"
+BENCH="$BUILD_DIR/bin/zel_pty_bench"
+BIN="$BUILD_DIR/bin"
+
+if [[ ! -f "$BUILD_DIR/CMakeCache.txt" ]]; then
+    cmake -S "$ROOT" -B "$BUILD_DIR" >/dev/null
+fi
+cmake --build "$BUILD_DIR" -j"$(nproc)" --target zel_pty_bench zel_stub_child prepmenu >/dev/null
+
+WORK="$(mktemp -d)"
+trap 'rm -rf "$WORK"' EXIT
+
+ROWS=()
+# row FIGURE VALUE UNIT TARGET (TARGET: "<N" or "-")
+row() {
+    local figure="$1" value="$2" unit="$3" target="$4" verdict="-"
+    if [[ "$target" == "<"* ]]; then
+        if awk -v v="$value" -v t="${target#<}" 'BEGIN { exit !(v < t) }'; then verdict="ok"; else verdict="OVER"; fi
+    fi
+    ROWS+=("$(printf '%-44s %12s %-6s %-8s %s' "$figure" "$value" "$unit" "$target" "$verdict")")
+}
+
+# value_of LINE: the number of a "<figure> <value> <unit>" line.
+value_of() { awk '{ print $2 }' <<<"$1"; }
+
+# A course folder with the programs copied in (a program starts its
+# siblings from its own folder), the menu help and a fresh score file.
+# make_course DIR PROGRAM... ; "stub:NAME" copies the stand-in child as NAME.
+make_course() {
+    local dir="$1"; shift
+    mkdir -p "$dir"
+    for p in "$@"; do
+        if [[ "$p" == stub:* ]]; then
+            cp "$BIN/zel_stub_child" "$dir/${p#stub:}"
+        else
+            cp "$BIN/$p" "$dir/$p"
+        fi
+    done
+    if [[ -f "$ROOT/course/menu1.hlp" ]]; then
+        cp "$ROOT/course/menu1.hlp" "$dir/"
+    else
+        printf '  2%24s  2\r\nMenu help\r\n' '' >"$dir/menu1.hlp"
+    fi
+    printf 'none\r\n2700\r\n2700\r\n0\r\n99\r\n%s' "$(printf '0%.0s' $(seq 75))" >"$dir/se_zel.dat"
+}
+
+# measure_idle_cpu LABEL DIR PROGRAM READY [KEYS]
+measure_idle_cpu() {
+    local label="$1" dir="$2" program="$3" ready="$4" keys="${5:-}"
+    local out
+    out="$("$BENCH" idle-cpu "$dir/$program" --cwd "$dir" --ready "$ready" --keys "$keys" --seconds "$IDLE_SECONDS")"
+    row "$label: CPU waiting for a key (${IDLE_SECONDS} s)" "$(value_of "$(grep idle-cpu <<<"$out")")" "%core" "<1"
+    row "$label: bytes sent while waiting" "$(value_of "$(grep idle-bytes <<<"$out")")" "bytes" "-"
+}
+
+# measure_key_bytes LABEL FIGURE DIR PROGRAM READY KEYS [PREP_KEYS PREP_READY]
+measure_key_bytes() {
+    local label="$1" figure="$2" dir="$3" program="$4" ready="$5" keys="$6" prep="${7:-}" prep_ready="${8:-}"
+    local out
+    out="$("$BENCH" key-bytes "$dir/$program" --cwd "$dir" --ready "$ready" --keys "$keys" \
+        --prep "$prep" --prep-ready "$prep_ready")"
+    row "$label: bytes, $figure" "$(value_of "$out")" "bytes" "-"
+}
+
+# measure_first_screen LABEL DIR PROGRAM READY QUIT_KEYS
+measure_first_screen() {
+    local label="$1" dir="$2" program="$3" ready="$4" quit="$5"
+    local out
+    out="$("$BENCH" first-screen "$dir/$program" --cwd "$dir" --ready "$ready" --quit "$quit" --runs "$RUNS")"
+    row "$label: time to first screen (median of $RUNS)" "$(value_of "$out")" "ms" "<20"
+}
+
+# measure_peak_rss LABEL DIR PROGRAM READY QUIT_KEYS [KEYS]
+measure_peak_rss() {
+    local label="$1" dir="$2" program="$3" ready="$4" quit="$5" keys="${6:-}"
+    local out
+    out="$("$BENCH" peak-rss "$dir/$program" --cwd "$dir" --ready "$ready" --quit "$quit" --keys "$keys")"
+    local kib
+    kib="$(value_of "$out")"
+    row "$label: peak RSS" "$(awk -v k="$kib" 'BEGIN { printf "%.2f", k / 1024 }')" "MiB" "<10"
+}
+
+# --- prepmenu ---------------------------------------------------------------
+MENU="$WORK/menu"
+make_course "$MENU" prepmenu stub:preptest
+# The stand-in Test Mode: shows its screen, waits for a key, ends as Test Mode does.
+printf 'show TEST MODE STAND-IN\nwait_key\nexit 157\n' >"$MENU/preptest.stub"
+MENU_READY="No options in progress"
+
+measure_idle_cpu prepmenu "$MENU" prepmenu "$MENU_READY"
+measure_key_bytes prepmenu "highlight down (Down)" "$MENU" prepmenu "$MENU_READY" "<down>"
+measure_key_bytes prepmenu "full redraw after a child" "$MENU" prepmenu "$MENU_READY" "<space>" "a" "PRESS A KEY"
+measure_first_screen prepmenu "$MENU" prepmenu "$MENU_READY" "<esc>"
+measure_peak_rss prepmenu "$MENU" prepmenu "$MENU_READY" "<esc>"
+
+# --- preptest ---------------------------------------------------------------
+# Its own tool: the clock redraws every second, so the key figures are taken
+# between two ticks; the file change is timed in-process.
+cmake --build "$BUILD_DIR" -j"$(nproc)" --target preptest_bench >/dev/null
+TEST_OUT="$("$BIN/preptest_bench" "$IDLE_SECONDS")"
+test_value() { value_of "$(grep "^$1 " <<<"$TEST_OUT")"; }
+row "preptest: CPU, question waiting, clock on (${IDLE_SECONDS} s)" "$(test_value idle-cpu)" "%core" "<1"
+row "preptest: bytes, answer mark moved (Right)" "$(test_value mark-bytes)" "bytes" "<64"
+row "preptest: bytes, passage scrolled a line (Up)" "$(test_value scroll-bytes)" "bytes" "<300"
+row "preptest: bytes, next question (Enter)" "$(test_value question-bytes)" "bytes" "<4096"
+row "preptest: question file change (fixture)" "$(test_value file-change)" "ms" "<5"
+row "preptest: question file change (397 lines)" "$(test_value file-change-largest)" "ms" "<5"
+
+printf '%-44s %12s %-6s %-8s %s\n' "figure" "value" "unit" "target" ""
+printf '%s\n' "${ROWS[@]}"

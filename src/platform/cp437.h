@@ -1,0 +1,28 @@
+// Code page 437, the character set of the PC text screen, and Unicode.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace zel {
+
+// The Unicode character that shows the cp437 character `ch` on a text
+// screen: the glyphs of the control range (faces, card suits, arrows),
+// accented letters, box lines, blocks and Greek letters. 0 shows as a blank.
+char32_t cp437_to_unicode(uint8_t ch);
+
+// The cp437 character for `u`, or -1 when code page 437 has none. A blank
+// gives 0x20 (not 0), so screen text reads back as it was written.
+int unicode_to_cp437(char32_t u);
+
+// A plain ASCII stand-in for terminals without Unicode: box lines become
+// '+', '-' and '|', blocks '#', arrows '^' 'v' '<' '>', accented letters
+// their base letter; anything else without a likeness becomes '?'.
+char cp437_to_ascii(uint8_t ch);
+
+// UTF-8 bytes of one character, and of a whole cp437 string.
+std::string utf8_encode(char32_t u);
+std::string cp437_to_utf8(std::string_view cp437_text);
+
+}  // namespace zel

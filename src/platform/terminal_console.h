@@ -1,0 +1,120 @@
+// The console that a user runs: the 80 x 25 screen drawn on a terminal
+// through ncursesw, keys read from it, sibling programs started on it.
+//
+// Several programs share one terminal: a menu starts a mode program, which
+// draws on the same screen. Only the outermost program switches the terminal
+// to its alternate screen and back; a program started by another (it learns
+// so from ZEL_TERMINAL in its environment) takes the screen as it is and
+// leaves it so, with the terminal modes as it found them.
+#pragma once
+
+#include <array>
+#include <cstdio>
+#include <deque>
+#include <string>
+#include <vector>
+
+#include "console.h"
+
+struct screen;   // ncurses' SCREEN
+
+namespace zel {
+
+// How this process shares the terminal with the programs around it.
+enum class TerminalRole {
+    outermost,        // started from a shell: enters the alternate screen, leaves it at the end
+    outermost_exec,   // took the place of the outermost program (exec): the alternate
+                      // screen is already on; leaves it at the end
+    nested,           // started by another program: leaves the screen as it found it
+};
+
+// The environment variable that tells a program its role: unset for the
+// outermost, "outer" after an exec by the outermost, "nested" otherwise.
+inline constexpr const char* terminal_role_variable = "ZEL_TERMINAL";
+TerminalRole terminal_role_from_environment();
+
+class TerminalConsole : public Console {
+public:
+    // Takes over the terminal on standard input and output. Throws
+    // std::runtime_error when they are not a usable terminal.
+    TerminalConsole();
+    ~TerminalConsole() override;
+    TerminalConsole(const TerminalConsole&) = delete;
+    TerminalConsole& operator=(const TerminalConsole&) = delete;
+
+    // Gives the terminal back for good: modes as they were before, cursor
+    // shown, and (outermost only) the alternate screen left. Text written to
+    // standard output afterwards shows on the shell's screen. Idempotent.
+    void restore();
+
+    TerminalRole role() const { return role_; }
+    int terminal_rows() const;
+    int terminal_cols() const;
+    // True once video_mode() has answered 0; the size it saw then.
+    bool reported_too_small() const { return too_small_rows_ > 0; }
+    int too_small_rows() const { return too_small_rows_; }
+    int too_small_cols() const { return too_small_cols_; }
+
+    // --- Console --------------------------------------------------------
+    uint8_t* video_memory() override { return video_.data(); }
+    int video_mode() override;
+    bool graphics_available() override;
+    void show_cga_picture(const uint8_t* picture) override;
+    void show_text_screen() override;
+    void set_cursor(int row, int col) override;
+    void set_cursor_shape(int start, int end) override {}   // the cursor stays visible
+    void present() override;
+    int read_key() override;
+    bool wait_for_key(int timeout_ms) override;
+    int ms_to_next_second() override;
+    long now() override;
+    void sleep_past(long t) override;
+    LaunchResult spawn_wait(const std::string& name, const std::vector<std::string>& args) override;
+    int exec(const std::string& name, const std::vector<std::string>& args) override;
+
+private:
+    bool too_small() const;
+    void paint();
+    void paint_text();
+    void paint_picture();
+    void paint_notice();
+    void put_cell(int row, int col, uint8_t ch, uint8_t attr);
+    void setup_colours();
+    short text_pair(int fg, int bg) const;
+    // Waits until a key can be delivered (true), a hangup is to be delivered
+    // as a key (true) or the time runs out (false); timeout_ms < 0: no limit.
+    bool wait_input(int timeout_ms);
+    void collect_keys();
+    void service_signals();
+    void check_stop();
+    void suspend();
+    void resume();
+
+    TerminalRole role_ = TerminalRole::outermost;
+    struct screen* screen_ = nullptr;
+    FILE* out_ = nullptr;
+    std::string leave_alternate_;    // rmcup, sent by the program that entered it
+    int out_fd_ = -1;
+    bool active_ = false;
+    bool utf8_ = false;
+    bool colour_ = false;
+    bool sixteen_colours_ = false;   // bright colours as colours 8-15 (else bold)
+    bool picture_pairs_ = false;     // own colour pairs for pictures
+    bool pair_zero_used_ = false;    // pair 0 redefined as black on black
+
+    std::array<uint8_t, video_bytes> video_{};
+    std::array<uint8_t, video_bytes> shown_{};   // what the terminal shows now
+    bool shown_valid_ = false;
+    int cursor_row_ = 0, cursor_col_ = 0;
+    int shown_cursor_row_ = -1, shown_cursor_col_ = -1;
+    bool notice_shown_ = false;
+
+    std::vector<uint8_t> picture_;
+    bool picture_showing_ = false;
+
+    std::deque<int> keys_;
+    int empty_reads_ = 0;            // input said ready but held no key
+    int too_small_rows_ = 0, too_small_cols_ = 0;
+};
+
+}  // namespace zel

@@ -1,0 +1,24 @@
+#include "passage_file.h"
+
+#include "dos_file.h"
+
+namespace zel {
+
+namespace {
+
+constexpr std::size_t passage_line_buffer = 72;   // 71 characters and the terminating zero
+
+}  // namespace
+
+void load_passage_file(Screen& screen, PassageBuffer& buffer, const char* name) {
+    TextFile text(name);
+    if (text.status() == FileStatus::cannot_open) screen.fatal_error(err::cannot_open, "PAR_FILE");
+    if (text.status() == FileStatus::read_error) screen.fatal_error(err::io_error, "PAR_FILE");
+    std::string line;
+    for (int slot = 1; slot < passage_slots && text.read_line(line, passage_line_buffer); ++slot)
+        buffer.lines[static_cast<std::size_t>(slot)] = line;
+}
+
+int passage_line_count(const PassageBuffer& buffer) { return atoi_prefix(buffer.lines[1].c_str()); }
+
+}  // namespace zel

@@ -1,0 +1,28 @@
+// Passage files: line 1 begins with N, the number of passage lines that
+// follow it; lines 2..N+1 are the passage, one screen line each.
+#pragma once
+
+#include <array>
+#include <string>
+
+#include "screen.h"
+
+namespace zel {
+
+constexpr int passage_slots = 80;        // slot 0 unused: up to 79 lines are read
+
+// One passage in memory. Slot i holds file line i; lines longer than 70
+// characters and the newline continue in the next slot. Loading a shorter
+// passage leaves the later slots as the previous one left them.
+struct PassageBuffer {
+    std::array<std::string, passage_slots> lines;
+};
+
+// Reads `name` into `buffer`; a file that cannot be opened or read ends the
+// program with PAR_FILE.
+void load_passage_file(Screen& screen, PassageBuffer& buffer, const char* name);
+
+// N, the number at the start of slot 1.
+int passage_line_count(const PassageBuffer& buffer);
+
+}  // namespace zel

@@ -1,0 +1,81 @@
+#include "question_file.h"
+
+#include <string>
+
+#include "dos_file.h"
+
+namespace zel {
+
+namespace {
+
+constexpr std::size_t question_line_buffer = 75;   // 74 characters and the terminating zero
+
+const std::string no_line;
+
+}  // namespace
+
+QuestionFile::QuestionFile(int capacity) : lines(static_cast<std::size_t>(capacity)) {}
+
+const std::string& QuestionFile::line(int i) const {
+    if (i < 0 || i >= static_cast<int>(lines.size())) return no_line;
+    return lines[static_cast<std::size_t>(i)];
+}
+
+int header_field(const std::string& line, int offset) {
+    if (offset < 0 || offset >= static_cast<int>(line.size())) return 0;
+    return atoi_prefix(line.c_str() + offset);
+}
+
+int answer_set_of(const std::string& header) {
+    return header_field(header, field::answer_set) == letters_fghj ? letters_fghj : letters_abcd;
+}
+
+std::array<int, questions_per_file> question_starts_from(const std::string& index_line) {
+    std::array<int, questions_per_file> starts{};
+    int running = 3;
+    starts[0] = running;
+    for (int j = 0; j < questions_per_file - 1; ++j) {
+        int length = header_field(index_line, 3 + 3 * j);
+        running = length != 0 ? running + length : 0;
+        starts[static_cast<std::size_t>(j) + 1] = running;
+    }
+    return starts;
+}
+
+void load_question_file(Screen& screen, QuestionFile& file, const char* name) {
+    TextFile text(name);
+    if (text.status() == FileStatus::cannot_open) screen.fatal_error(err::cannot_open, "READ_FILE");
+    if (text.status() == FileStatus::read_error) screen.fatal_error(err::io_error, "READ_FILE");
+    const int last_slot = static_cast<int>(file.lines.size()) - 1;
+    std::string line;
+    int slot = 1;
+    while (text.read_line(line, question_line_buffer)) {
+        // The file must end before the buffer's last slot is needed.
+        if (slot >= last_slot) {
+            std::string label = std::string("READ_FILE ") + name + ": more than " +
+                                std::to_string(last_slot - 1) + " lines";
+            screen.fatal_error(err::io_error, label.c_str());
+        }
+        file.lines[static_cast<std::size_t>(slot++)] = line;
+    }
+    file.line_count = slot - 1;
+    for (int i = slot; i <= last_slot; ++i) file.lines[static_cast<std::size_t>(i)].clear();
+    file.index_line = file.line(1);
+    file.question_starts = question_starts_from(file.index_line);
+}
+
+const char* test_question_file(int index) {
+    static const char* const names[] = {"zelv06.dat", "zelv07.dat", "zelv08.dat", "zelv09.dat",
+                                        "zelv10.dat"};
+    if (index < 1 || index > test_file_count) return "        ";
+    return names[index - 1];
+}
+
+const char* test_passage_file(int number) {
+    static const char* const names[] = {"zelv06.p1", "zelv07.p1", "zelv08.p1", "zelv09.p1",
+                                        "zelv10.p1"};
+    if (number < 6 || number > 10) return number == 0 ? "        " : "         ";
+    return names[number - 6];
+}
+
+}  // namespace zel

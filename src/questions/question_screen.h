@@ -1,0 +1,41 @@
+// The parts of the question screen that every question-showing program
+// draws the same way: the question number and student labels, the stem in
+// the question window, and the answer mark moving between brackets.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "question_file.h"
+#include "screen.h"
+
+namespace zel {
+
+constexpr int question_window = 1;
+
+// Formats of the question number: "%2d" in the test, " %2d " elsewhere.
+constexpr const char* test_number_format = "%2d";
+constexpr const char* padded_number_format = " %2d ";
+
+// "QUESTION: " and the number on window-0 row `row` (columns 2 and 12).
+void show_question_number(Screen& screen, int row, int number, const char* format);
+// "STUDENT: " and the name line on window-0 row 0 (columns 2 and 11).
+void show_student(Screen& screen, const std::string& name);
+
+// Clears the question window and writes the stem of the record whose header
+// is at slot `start`, in cyan.
+void show_stem(Screen& screen, const QuestionFile& file, int start);
+
+// The answer brackets of window 0: the row the mark moves on and the column
+// inside each bracket.
+struct AnswerMarks {
+    int row;
+    std::vector<int> columns;
+};
+void show_answer_mark(Screen& screen, const AnswerMarks& marks, int cursor);
+void erase_answer_mark(Screen& screen, const AnswerMarks& marks, int cursor);
+// A cursor moved past either end brought back round: one past the last
+// bracket is the first, one before the first is the last.
+int wrap_cursor(const AnswerMarks& marks, int cursor);
+
+}  // namespace zel

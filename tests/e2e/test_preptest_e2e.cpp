@@ -1,0 +1,146 @@
+// Test Mode with the real programs on a pseudo-terminal: started from the
+// menu, left, resumed with the time that was left, finished; and a hang-up
+// while a question waits.
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <string>
+
+#include "pty_screen.h"
+#include "test_preptest_files.h"
+
+namespace zel::e2e {
+namespace {
+
+using zel::testing::passage_file_text;
+using zel::testing::question_file_text;
+using zel::testing::test_help_text;
+
+const std::string menu_help = "  2" + std::string(24, ' ') + "  2\nMenu help\n";
+
+struct TestModeCourse {
+    TempFolder folder;
+    TestModeCourse() {
+        for (const char* program : {"prepmenu", "preptest"})
+            folder.copy_program(std::string(ZEL_BIN_DIR) + "/" + program, program);
+        for (int f = 1; f <= 5; ++f) {
+            std::string stem = "zelv" + std::string(f < 5 ? "0" : "") + std::to_string(5 + f);
+            folder.write(stem + ".dat", dos_lines(question_file_text(f)));
+            folder.write(stem + ".p1", dos_lines(passage_file_text(5 + f)));
+        }
+        folder.write("zel_e.hlp", dos_lines(test_help_text()));
+        folder.write("menu1.hlp", dos_lines(menu_help));
+        folder.write("se_zel.dat", "Ann\r\n2700\r\n2700\r\n0\r\n99\r\n" + std::string(75, '0'));
+    }
+    PtyOptions options() const {
+        PtyOptions o;
+        o.cwd = folder.path().string();
+        return o;
+    }
+    // The lines of the score file.
+    std::vector<std::string> score_lines() const {
+        std::vector<std::string> lines;
+        std::string text = folder.read("se_zel.dat");
+        for (std::size_t at = 0; at <= text.size();) {
+            std::size_t end = text.find("\r\n", at);
+            if (end == std::string::npos) end = text.size();
+            lines.push_back(text.substr(at, end - at));
+            at = end + 2;
+        }
+        return lines;
+    }
+};
+
+// The letters of the options the menu marks as offered.
+std::string offered_options(const PtyScreen& pty) {
+    std::string letters;
+    for (int i = 0; i < 6; ++i)
+        if (pty.char_at(6 + 2 * i, 24) == U'[') letters += static_cast<char>('A' + i);
+    return letters;
+}
+
+// The seconds the clock of the question screen shows, or -1.
+int clock_seconds(const PtyScreen& pty) {
+    std::string row = pty.row_text(1);
+    std::size_t at = row.find("TIME LEFT:");
+    if (at == std::string::npos) return -1;
+    return std::stoi(row.substr(at + 10, 3)) * 60 + std::stoi(row.substr(at + 14, 2));
+}
+
+void start_questions(PtyScreen& pty) {
+    ASSERT_TRUE(pty.wait_for_text("The instructions.")) << pty.screen_text();
+    pty.send(" ");
+}
+
+TEST(TestModeRoad, LeaveResumeWithTheTimeLeftAndFinish) {
+    TestModeCourse course;
+    PtyScreen pty(course.folder.file("prepmenu"), {}, course.options());
+    ASSERT_TRUE(pty.wait_for_text("STATUS:  No options in progress")) << pty.screen_text();
+
+    pty.send("a");
+    start_questions(pty);
+    ASSERT_TRUE(pty.wait_for_text("QUESTION:  1")) << pty.screen_text();
+    EXPECT_TRUE(pty.wait_for_text("Stem of question 1."));
+    pty.send("agc");
+    ASSERT_TRUE(pty.wait_for_text("QUESTION:  4")) << pty.screen_text();
+    pty.send(Key::esc);
+    ASSERT_TRUE(pty.wait_for_text("STATUS:  Test Mode in progress")) << pty.screen_text();
+    pty.wait_quiet();
+    EXPECT_EQ(offered_options(pty), "AEF");
+    std::vector<std::string> saved = course.score_lines();
+    ASSERT_EQ(saved.size(), 6u);
+    EXPECT_EQ(saved[3], "1");
+    EXPECT_EQ(saved[5], "123" + std::string(72, '0'));
+    int time_left = std::stoi(saved[1]);
+    EXPECT_LE(time_left, 2700);
+
+    pty.send("a");
+    start_questions(pty);
+    ASSERT_TRUE(pty.wait_for_text("QUESTION:  4")) << pty.screen_text();
+    ASSERT_TRUE(pty.wait_for_text("Stem of question 4.")) << pty.screen_text();
+    ASSERT_TRUE(pty.wait_until([&] { return clock_seconds(pty) >= 0; })) << pty.screen_text();
+    // The clock starts again from the time saved (the second may turn meanwhile).
+    EXPECT_LE(clock_seconds(pty), time_left);
+    EXPECT_GE(clock_seconds(pty), time_left - 2);
+
+    // Enter skips each remaining question up to the last one.
+    pty.send(std::string(72, '\r'));
+    ASSERT_TRUE(pty.wait_for_text("-LAST QUESTION-", 15000)) << pty.screen_text();
+    EXPECT_TRUE(pty.contains("<SPACE BAR> REVIEW TEST :  <ESC> EXIT"));
+    pty.send(Key::esc);
+    ASSERT_TRUE(pty.wait_for_text("STATUS:  Test Mode completed")) << pty.screen_text();
+    pty.wait_quiet();
+    EXPECT_EQ(offered_options(pty), "BDEF");
+    saved = course.score_lines();
+    EXPECT_EQ(saved[3], "4");
+    EXPECT_EQ(saved[5], "123" + std::string(72, '9'));
+
+    pty.send(Key::esc);
+    ExitInfo end = pty.wait_exit();
+    EXPECT_TRUE(end.exited);
+    EXPECT_EQ(end.status, 157);
+    EXPECT_EQ(pty.terminal_problems(), "");
+}
+
+TEST(TestModeRoad, AHangupAtAQuestionSavesTheAnswersSoFar) {
+    TestModeCourse course;
+    PtyScreen pty(course.folder.file("preptest"), {}, course.options());
+    start_questions(pty);
+    ASSERT_TRUE(pty.wait_for_text("QUESTION:  1")) << pty.screen_text();
+    pty.send("ag");
+    ASSERT_TRUE(pty.wait_for_text("QUESTION:  3")) << pty.screen_text();
+    pty.kill(SIGHUP);
+    ExitInfo end = pty.wait_exit();
+    EXPECT_TRUE(end.exited);
+    EXPECT_EQ(end.status, 157);
+    std::vector<std::string> saved = course.score_lines();
+    ASSERT_EQ(saved.size(), 6u);
+    EXPECT_EQ(saved[0], "Ann");
+    EXPECT_EQ(saved[1], saved[2]);
+    EXPECT_EQ(saved[3], "1");
+    EXPECT_EQ(saved[4], "99");
+    EXPECT_EQ(saved[5], "12" + std::string(73, '0'));
+}
+
+}  // namespace
+}  // namespace zel::e2e
