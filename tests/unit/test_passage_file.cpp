@@ -2,6 +2,7 @@
 
 #include "course_folder.h"
 #include "memory_console.h"
+#include "program_run.h"
 #include "passage_file.h"
 
 namespace zel {
@@ -16,12 +17,7 @@ struct PassageFile : ::testing::Test {
     PassageBuffer buffer;
 
     std::string fatal_line(const char* name) {
-        try {
-            load_passage_file(s, buffer, name);
-        } catch (const ProgramExit& e) {
-            return e.after_exit_text.substr(0, e.after_exit_text.find('\n'));
-        }
-        return "";
+        return testing::fatal_line([&] { load_passage_file(s, buffer, name); });
     }
 };
 

@@ -4,6 +4,7 @@
 
 #include "course_folder.h"
 #include "memory_console.h"
+#include "program_run.h"
 #include "question_file.h"
 
 namespace zel {
@@ -23,15 +24,7 @@ std::string index_line(const std::vector<int>& lengths) {
     return line + "\n";
 }
 
-std::string fatal_line(const std::function<void()>& body) {
-    try {
-        body();
-    } catch (const ProgramExit& e) {
-        EXPECT_EQ(e.status, 99);
-        return e.after_exit_text.substr(0, e.after_exit_text.find('\n'));
-    }
-    return "";
-}
+using testing::fatal_line;
 
 TEST(QuestionStarts, RunningTotalsOfTheIndexLengthsStopAtTheFirstZero) {
     struct Case {

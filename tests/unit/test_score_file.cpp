@@ -3,6 +3,7 @@
 #include "course_folder.h"
 #include "dos_file.h"
 #include "memory_console.h"
+#include "program_run.h"
 #include "score_file.h"
 
 namespace zel {
@@ -10,14 +11,7 @@ namespace {
 
 using testing::CourseFolder;
 
-std::string exit_text(const std::function<void()>& body) {
-    try {
-        body();
-    } catch (const ProgramExit& e) {
-        return e.after_exit_text.substr(0, e.after_exit_text.find('\n'));
-    }
-    return "";
-}
+using testing::fatal_line;
 
 TEST(ScoreFile, AResetRecordIsWrittenWithTheExactBytes) {
     CourseFolder folder;
@@ -93,12 +87,12 @@ TEST(ScoreFile, MissingEmptyAndUnwritableFilesEndTheProgram) {
     CourseFolder folder;
     MemoryConsole con;
     Screen s(con);
-    EXPECT_EQ(exit_text([&] { read_scores(s); }), "ERROR : can't open file READ_SCORES");
+    EXPECT_EQ(fatal_line([&] { read_scores(s); }), "ERROR : can't open file READ_SCORES");
     folder.write("se_zel.dat", "");
-    EXPECT_EQ(exit_text([&] { read_scores(s); }), "ERROR : I/O error READ_SCORES");
+    EXPECT_EQ(fatal_line([&] { read_scores(s); }), "ERROR : I/O error READ_SCORES");
     std::filesystem::remove(folder.path() / "se_zel.dat");
     std::filesystem::create_directory(folder.path() / "se_zel.dat");   // cannot be replaced
-    EXPECT_NE(exit_text([&] { write_scores(s, reset_record("a"), 75); }).find("WRITE_SCORES"), std::string::npos);
+    EXPECT_NE(fatal_line([&] { write_scores(s, reset_record("a"), 75); }).find("WRITE_SCORES"), std::string::npos);
 }
 
 }  // namespace

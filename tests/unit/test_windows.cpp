@@ -1,22 +1,13 @@
 #include <gtest/gtest.h>
 
 #include "memory_console.h"
+#include "program_run.h"
 #include "screen.h"
 
 namespace zel {
 namespace {
 
-// Runs `body` and returns the fatal error text it ended with ("" if none).
-template <typename F>
-std::string fatal_text(F body) {
-    try {
-        body();
-    } catch (const ProgramExit& e) {
-        EXPECT_EQ(e.status, 99);
-        return e.after_exit_text.substr(0, e.after_exit_text.find('\n'));
-    }
-    return "";
-}
+using testing::fatal_line;
 
 struct Windows : ::testing::Test {
     MemoryConsole con;
@@ -65,11 +56,11 @@ TEST_F(Windows, OutputIsClippedAtTheRightEdgeAndBelowTheLastRow) {
 
 TEST_F(Windows, WindowXyAcceptsFarPositionsAndRefusesNegativeOnes) {
     s.make_window(1, "", 0, 0, 3, 10, 1);
-    EXPECT_EQ(fatal_text([&] { s.window_xy(1, 50, 50); }), "");
-    EXPECT_EQ(fatal_text([&] { s.window_xy(1, -1, 0); }), "ERROR : range error WINDOW_XY");
-    EXPECT_EQ(fatal_text([&] { s.window_xy(1, 0, -1); }), "ERROR : range error WINDOW_XY");
+    EXPECT_EQ(fatal_line([&] { s.window_xy(1, 50, 50); }), "");
+    EXPECT_EQ(fatal_line([&] { s.window_xy(1, -1, 0); }), "ERROR : range error WINDOW_XY");
+    EXPECT_EQ(fatal_line([&] { s.window_xy(1, 0, -1); }), "ERROR : range error WINDOW_XY");
     s.make_window(2, "", 0, 0, 1, 10, 1);   // no interior row
-    EXPECT_EQ(fatal_text([&] { s.window_xy(2, 0, 0); }), "ERROR : range error WINDOW_XY");
+    EXPECT_EQ(fatal_line([&] { s.window_xy(2, 0, 0); }), "ERROR : range error WINDOW_XY");
 }
 
 TEST_F(Windows, MakeWindowChecksInOrder) {
@@ -87,7 +78,7 @@ TEST_F(Windows, MakeWindowChecksInOrder) {
         {0, 0, 0, 24, 79, ""},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(fatal_text([&] { s.make_window(c.n, "", c.top, c.left, c.bottom, c.right, 1); }), c.error)
+        EXPECT_EQ(fatal_line([&] { s.make_window(c.n, "", c.top, c.left, c.bottom, c.right, 1); }), c.error)
             << c.n << " " << c.top << " " << c.left << " " << c.bottom << " " << c.right;
 }
 
@@ -167,10 +158,10 @@ TEST_F(Windows, GetcheNeverChangesTheScreen) {
 
 TEST_F(Windows, WritingToAClosedWindowIsAnError) {
     s.make_window(1, "", 0, 0, 5, 5, 1);
-    EXPECT_EQ(fatal_text([&] { s.window_puts(1, "x", 7); }), "ERROR : window not active WINDOW_PUTS");
-    EXPECT_EQ(fatal_text([&] { s.window_putchar(1, 'x', 7); }), "ERROR : window not active WINDOW_PUTCHAR");
-    EXPECT_EQ(fatal_text([&] { s.window_getche(1); }), "ERROR : window not active WINDOW_GETCHE");
-    EXPECT_EQ(fatal_text([&] { s.window_getchx(1); }), "ERROR : window not active WINDOW_GETCHX");
+    EXPECT_EQ(fatal_line([&] { s.window_puts(1, "x", 7); }), "ERROR : window not active WINDOW_PUTS");
+    EXPECT_EQ(fatal_line([&] { s.window_putchar(1, 'x', 7); }), "ERROR : window not active WINDOW_PUTCHAR");
+    EXPECT_EQ(fatal_line([&] { s.window_getche(1); }), "ERROR : window not active WINDOW_GETCHE");
+    EXPECT_EQ(fatal_line([&] { s.window_getchx(1); }), "ERROR : window not active WINDOW_GETCHX");
 }
 
 TEST_F(Windows, ClearLineFollowsMarkupAndFillLineMovesTheCursor) {

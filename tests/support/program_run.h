@@ -66,4 +66,16 @@ inline std::string blank_screen_text() {
 // The first line of a fatal error's text as it is left on the terminal.
 inline std::string first_line(const std::string& text) { return text.substr(0, text.find('\n')); }
 
+// Runs a piece of a program: the first line of the fatal error it ended with
+// (a fatal error always ends with status 99), or "" when it returned.
+inline std::string fatal_line(const std::function<void()>& body) {
+    try {
+        body();
+    } catch (const ProgramExit& e) {
+        EXPECT_EQ(e.status, 99);
+        return first_line(e.after_exit_text);
+    }
+    return "";
+}
+
 }  // namespace zel::testing
