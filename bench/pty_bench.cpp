@@ -5,6 +5,8 @@
 //   zel_pty_bench key-bytes    PROGRAM [options]   bytes sent to the terminal for --keys
 //   zel_pty_bench first-screen PROGRAM [options]   median ms from start to --ready text
 //   zel_pty_bench peak-rss     PROGRAM [options]   peak resident memory in KiB
+//   zel_pty_bench logo         PROGRAM [options]   bytes drawing the logo, CPU while it
+//                                                  stays up (until --ready shows)
 //
 // Options:
 //   --cwd DIR           folder to run in (the course folder)
@@ -178,6 +180,21 @@ int first_screen(const Options& o) {
     return 0;
 }
 
+int logo(const Options& o) {
+    PtyScreen pty(o.program, {o.program}, pty_options(o));
+    pty.wait_quiet(300, 5000);   // the picture is up
+    std::size_t bytes = pty.bytes_received();
+    long long cpu0 = cpu_ns(pty.pid()), t0 = now_ns();
+    if (!pty.wait_for_text(o.ready, 10000)) fail("\"" + o.ready + "\" never showed:\n" + pty.screen_text());
+    long long cpu1 = cpu_ns(pty.pid()), t1 = now_ns();
+    std::printf("logo-bytes %zu bytes\n", bytes);
+    std::printf("logo-cpu %.3f %%\n", 100.0 * static_cast<double>(cpu1 - cpu0) / static_cast<double>(t1 - t0));
+    std::printf("logo-seconds %.2f s\n", static_cast<double>(t1 - t0) / 1e9);
+    if (!o.quit.empty()) press(pty, o.quit);
+    pty.wait_exit(3000);
+    return 0;
+}
+
 int peak_rss(const Options& o) {
     PtyScreen pty(o.program, {o.program}, pty_options(o));
     start_ready(pty, o);
@@ -193,7 +210,7 @@ int peak_rss(const Options& o) {
 
 int main(int argc, char** argv) {
     Options o;
-    if (argc < 3) fail("usage: zel_pty_bench idle-cpu|key-bytes|first-screen|peak-rss PROGRAM [options]");
+    if (argc < 3) fail("usage: zel_pty_bench idle-cpu|key-bytes|first-screen|peak-rss|logo PROGRAM [options]");
     o.command = argv[1];
     o.program = argv[2];
     for (int i = 3; i < argc; ++i) {
@@ -213,6 +230,7 @@ int main(int argc, char** argv) {
     }
     if (o.ready.empty()) fail("--ready TEXT is needed");
     if (o.command == "idle-cpu") return idle_cpu(o);
+    if (o.command == "logo") return logo(o);
     if (o.command == "key-bytes") return key_bytes(o);
     if (o.command == "first-screen") return first_screen(o);
     if (o.command == "peak-rss") return peak_rss(o);

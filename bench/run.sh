@@ -21,7 +21,9 @@ BIN="$BUILD_DIR/bin"
 if [[ ! -f "$BUILD_DIR/CMakeCache.txt" ]]; then
     cmake -S "$ROOT" -B "$BUILD_DIR" >/dev/null
 fi
-cmake --build "$BUILD_DIR" -j"$(nproc)" --target zel_pty_bench zel_stub_child prepmenu >/dev/null
+cmake --build "$BUILD_DIR" -j"$(nproc)" --target zel_pty_bench zel_stub_child prepmenu prepmain \
+    prepskil prepname course >/dev/null
+COURSE_DATA="$BUILD_DIR/course-data"
 
 WORK="$(mktemp -d)"
 trap 'rm -rf "$WORK"' EXIT
@@ -52,11 +54,7 @@ make_course() {
             cp "$BIN/$p" "$dir/$p"
         fi
     done
-    if [[ -f "$ROOT/course/menu1.hlp" ]]; then
-        cp "$ROOT/course/menu1.hlp" "$dir/"
-    else
-        printf '  2%24s  2\r\nMenu help\r\n' '' >"$dir/menu1.hlp"
-    fi
+    cp "$COURSE_DATA/menu1.hlp" "$COURSE_DATA/zellogo.pic" "$dir/"
     printf 'none\r\n2700\r\n2700\r\n0\r\n99\r\n%s' "$(printf '0%.0s' $(seq 75))" >"$dir/se_zel.dat"
 }
 
@@ -69,13 +67,14 @@ measure_idle_cpu() {
     row "$label: bytes sent while waiting" "$(value_of "$(grep idle-bytes <<<"$out")")" "bytes" "-"
 }
 
-# measure_key_bytes LABEL FIGURE DIR PROGRAM READY KEYS [PREP_KEYS PREP_READY]
+# measure_key_bytes LABEL FIGURE DIR PROGRAM READY KEYS [PREP_KEYS PREP_READY [TARGET]]
 measure_key_bytes() {
     local label="$1" figure="$2" dir="$3" program="$4" ready="$5" keys="$6" prep="${7:-}" prep_ready="${8:-}"
+    local target="${9:--}"
     local out
     out="$("$BENCH" key-bytes "$dir/$program" --cwd "$dir" --ready "$ready" --keys "$keys" \
         --prep "$prep" --prep-ready "$prep_ready")"
-    row "$label: bytes, $figure" "$(value_of "$out")" "bytes" "-"
+    row "$label: bytes, $figure" "$(value_of "$out")" "bytes" "$target"
 }
 
 # measure_first_screen LABEL DIR PROGRAM READY QUIT_KEYS
@@ -104,10 +103,26 @@ printf 'show TEST MODE STAND-IN\nwait_key\nexit 157\n' >"$MENU/preptest.stub"
 MENU_READY="No options in progress"
 
 measure_idle_cpu prepmenu "$MENU" prepmenu "$MENU_READY"
-measure_key_bytes prepmenu "highlight down (Down)" "$MENU" prepmenu "$MENU_READY" "<down>"
-measure_key_bytes prepmenu "full redraw after a child" "$MENU" prepmenu "$MENU_READY" "<space>" "a" "PRESS A KEY"
+measure_key_bytes prepmenu "highlight down (Down)" "$MENU" prepmenu "$MENU_READY" "<down>" "" "" "<100"
+measure_key_bytes prepmenu "full redraw after a child" "$MENU" prepmenu "$MENU_READY" "<space>" "a" "PRESS A KEY" "<4096"
 measure_first_screen prepmenu "$MENU" prepmenu "$MENU_READY" "<esc>"
 measure_peak_rss prepmenu "$MENU" prepmenu "$MENU_READY" "<esc>"
+
+# --- prepmain's logo, prepskil, prepname ------------------------------------
+MAIN="$WORK/main"
+make_course "$MAIN" prepmain
+LOGO_OUT="$("$BENCH" logo "$MAIN/prepmain" --cwd "$MAIN" --ready "<SPACE BAR> CONTINUE" --quit "<esc>")"
+logo_value() { value_of "$(grep "^$1 " <<<"$LOGO_OUT")"; }
+row "prepmain: CPU while the logo stays up" "$(logo_value logo-cpu)" "%core" "<1"
+row "prepmain: seconds the logo stays up" "$(logo_value logo-seconds)" "s" "-"
+# One full screen of half blocks in colour is about 8 KiB.
+row "prepmain: bytes, start-up and logo drawn" "$(logo_value logo-bytes)" "bytes" "<8192"
+SKIL="$WORK/skil"
+make_course "$SKIL" prepskil
+measure_idle_cpu prepskil "$SKIL" prepskil "SKILL BUILDER MENU"
+NAME="$WORK/name"
+make_course "$NAME" prepname
+measure_idle_cpu prepname "$NAME" prepname "Clear score file"
 
 # --- preptest ---------------------------------------------------------------
 # Its own tool: the clock redraws every second, so the key figures are taken
