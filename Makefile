@@ -17,7 +17,9 @@ run: course
 	  if [ "$$name" = se_zel.dat ] && [ -e $(COURSE_DIR)/se_zel.dat ]; then continue; fi; \
 	  cp $$f $(COURSE_DIR)/$$name; \
 	done
-	cd $(COURSE_DIR) && ../bin/prepmain
+	@# 157 is the programs' regular end and 168 leaving the title screen.
+	@cd $(COURSE_DIR) && { ../bin/prepmain; status=$$?; }; \
+	case $$status in 0|157|168) ;; *) echo "prepmain ended with status $$status"; exit $$status ;; esac
 
 test: build
 	cd $(BUILD) && ctest --output-on-failure -j$(JOBS)
