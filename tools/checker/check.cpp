@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <sstream>
 
 #include "dos_file.h"
@@ -152,18 +153,32 @@ DataFile read_data_file(const std::string& path) {
     return f;
 }
 
+namespace {
+
+// Reads a data file to check it: a missing file is an error (`missing` says
+// so), lone LF line ends are a warning. Nothing when the file is missing.
+std::optional<DataFile> read_checked(const std::string& path, Findings& out,
+                                     const std::string& missing = "missing") {
+    DataFile f = read_data_file(path);
+    if (!f.found) {
+        out.error(path, 0, missing);
+        return std::nullopt;
+    }
+    note_line_ends(path, f, out);
+    return f;
+}
+
+}  // namespace
+
 // ---------------------------------------------------------------- question files
 
 void check_question_file(const std::string& path, const QuestionFileRules& rules,
                          std::map<int, RecordFacts>& facts, Findings& out) {
     const QuestionLayout& layout = *rules.layout;
     const DisplayLimits& lim = layout.limits;
-    DataFile f = read_data_file(path);
-    if (!f.found) {
-        out.error(path, 0, "missing");
-        return;
-    }
-    note_line_ends(path, f, out);
+    std::optional<DataFile> file = read_checked(path, out);
+    if (!file) return;
+    const DataFile& f = *file;
     const int n = static_cast<int>(f.lines.size());
     if (n > layout.max_file_lines)
         out.error(path, layout.max_file_lines + 1,
@@ -384,12 +399,9 @@ void check_question_file(const std::string& path, const QuestionFileRules& rules
 // ---------------------------------------------------------------- passages
 
 void check_passage_file(const std::string& path, Findings& out) {
-    DataFile f = read_data_file(path);
-    if (!f.found) {
-        out.error(path, 0, "missing");
-        return;
-    }
-    note_line_ends(path, f, out);
+    std::optional<DataFile> file = read_checked(path, out);
+    if (!file) return;
+    const DataFile& f = *file;
     if (f.lines.empty()) {
         out.error(path, 0, "empty passage file (line 1 must hold the number of lines)");
         return;
@@ -416,12 +428,9 @@ void check_passage_file(const std::string& path, Findings& out) {
 // ---------------------------------------------------------------- help files
 
 void check_help_file(const std::string& path, const HelpFile& help, Findings& out) {
-    DataFile f = read_data_file(path);
-    if (!f.found) {
-        out.error(path, 0, "missing");
-        return;
-    }
-    note_line_ends(path, f, out);
+    std::optional<DataFile> file = read_checked(path, out);
+    if (!file) return;
+    const DataFile& f = *file;
     const int n = static_cast<int>(f.lines.size());
     if (n > help_max_lines)
         out.error(path, help_max_lines + 1, "the file has " + n2s(n) + " lines: lines after the " +
@@ -527,12 +536,10 @@ void check_logo_file(const std::string& path, Findings& out) {
 }
 
 void check_score_file(const std::string& path, Findings& out) {
-    DataFile f = read_data_file(path);
-    if (!f.found) {
-        out.error(path, 0, "missing: every program but prepname needs a score file to start");
-        return;
-    }
-    note_line_ends(path, f, out);
+    std::optional<DataFile> file =
+        read_checked(path, out, "missing: every program but prepname needs a score file to start");
+    if (!file) return;
+    const DataFile& f = *file;
     auto all_digits = [](const std::string& s) {
         return !s.empty() && std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
     };
