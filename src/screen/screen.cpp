@@ -45,6 +45,11 @@ int char_position(const std::string& text, int ch) {
     return 0;
 }
 
+void wait_for_space(Screen& screen) {
+    while (key_char(screen.window_getche(0)) != ' ') {
+    }
+}
+
 Screen::Screen(Console& c) : console(c), video_(c.video_memory()) {}
 
 // --- windows -----------------------------------------------------------------

@@ -104,6 +104,10 @@ private:
     uint8_t* video_;
 };
 
+// Reads keys with the cursor in window 0 (which must be open) until Space;
+// every other key is ignored.
+void wait_for_space(Screen& screen);
+
 // 1-based position of `ch` in `text`, 0 when it does not occur.
 int char_position(const std::string& text, int ch);
 

@@ -43,8 +43,7 @@ void show_help_page(Screen& screen, const HelpBuffer& help, int page, HelpWindow
     screen.clear_window(4);
     screen.window_xy(4, 0, 0);
     write_help_page(screen, help, page);
-    while (key_char(screen.window_getche(0)) != ' ') {
-    }
+    wait_for_space(screen);
     screen.close_window(4, how.made_by_viewer ? 1 : 0);
 }
 

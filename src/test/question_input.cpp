@@ -78,16 +78,23 @@ bool TestSession::wait_for_answer_key() {
     }
 }
 
-bool TestSession::clock_step() {
+bool TestSession::read_clock() {
     long now = console.now();
     if (clock.passed(now)) {
         clock.time_expired = true;
         scores.time_left = 0;    // the time is used up, whenever it was last looked at
+        return false;
+    }
+    scores.time_left = clock.left_at(now);
+    return true;
+}
+
+bool TestSession::clock_step() {
+    if (!read_clock()) {
         save_scores();
         show_message(Message::time_expired);
         return false;
     }
-    scores.time_left = clock.left_at(now);
     if (clock.clock_on == 1) put_clock(clock_text(scores.time_left), attr::light_red);
     return true;
 }

@@ -25,11 +25,6 @@ const char* const count_labels[] = {" Questions viewed    ", " Questions answere
 
 }  // namespace
 
-void TestSession::wait_for_space() {
-    while (key_char(screen.window_getche(0)) != ' ') {
-    }
-}
-
 void TestSession::show_message(Message kind) {
     screen.open_window(status_window, 2);
     screen.window_xy(status_window, 1, 0);
@@ -45,7 +40,7 @@ void TestSession::show_message(Message kind) {
     } else {
         screen.window_xy(status_window, 6, 15);
         screen.window_puts(status_window, continue_prompt, attr::normal);
-        wait_for_space();
+        wait_for_space(screen);
     }
     screen.close_window(status_window, 0);
 }
@@ -64,7 +59,7 @@ void TestSession::show_status() {
     }
     screen.window_xy(status_window, 6, 15);
     screen.window_puts(status_window, continue_prompt, attr::normal);
-    wait_for_space();
+    wait_for_space(screen);
     screen.close_window(status_window, 0);
 }
 

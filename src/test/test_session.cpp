@@ -39,23 +39,9 @@ void TestSession::run() {
     start_up();
     show_help_page(screen, help, 0, question_help_window);
     clock.start(console.now(), scores.time_left);
-    int first = 0;
-    while (first < question_total && scores.answers[static_cast<std::size_t>(first)] != 0) ++first;
-    if (first == question_total) {
+    if (!go_to_first_unseen()) {
         show_message(Message::test_completed);
         exit_program(status::regular);
-    }
-    file_index = file_of_question(first + 1);
-    load_test_file(file_index);
-    position = position_of_question(first + 1);
-    start = questions.question_starts[static_cast<std::size_t>(position)];
-    // A file that ends before this position has no unshown question left.
-    if (start == 0) {
-        --position;
-        if (!go_forward()) {
-            show_message(Message::test_completed);
-            exit_program(status::regular);
-        }
     }
     clock.start(console.now(), scores.time_left);
     saves_on_hangup = true;
@@ -65,6 +51,24 @@ void TestSession::run() {
         if (r == answer::previous) go_back();
         else if (!go_forward()) review_or_leave();
     }
+}
+
+// The test resumes at the first question never shown; false when every
+// question has been shown.
+bool TestSession::go_to_first_unseen() {
+    int first = 0;
+    while (first < question_total && scores.answers[static_cast<std::size_t>(first)] != 0) ++first;
+    if (first == question_total) return false;
+    file_index = file_of_question(first + 1);
+    load_test_file(file_index);
+    position = position_of_question(first + 1);
+    start = questions.question_starts[static_cast<std::size_t>(position)];
+    // A file that ends before this position has no unshown question left.
+    if (start == 0) {
+        --position;
+        return go_forward();
+    }
+    return true;
 }
 
 void TestSession::load_test_file(int index) {
@@ -129,8 +133,12 @@ void TestSession::save_and_leave() {
 
 // The terminal went away: once the questions are under way the answers and
 // the time are saved as Esc would save them; before that nothing has changed.
+// The clock is read first: a window may have been up since its last reading.
 void TestSession::hang_up() {
-    if (saves_on_hangup) save_scores();
+    if (saves_on_hangup) {
+        read_clock();
+        save_scores();
+    }
     exit_program(status::regular);
 }
 

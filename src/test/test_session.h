@@ -45,6 +45,7 @@ struct TestSession {
 
     // test_session.cpp
     void start_up();
+    bool go_to_first_unseen();
     void load_test_file(int index);
     bool go_forward();
     void go_back();
@@ -58,13 +59,15 @@ struct TestSession {
     int answer_input(int question_number, int answer_set);
     bool wait_for_answer_key();
     bool clock_step();
+    // Brings time_left up to now; false (and the time marked as expired)
+    // when the deadline has passed.
+    bool read_clock();
     void toggle_clock();
     void put_clock(const std::string& text, int attribute);
 
     // test_messages.cpp
     void show_message(Message kind);
     void show_status();
-    void wait_for_space();
 };
 
 }  // namespace zel

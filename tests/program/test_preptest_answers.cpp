@@ -154,6 +154,23 @@ TEST(PreptestAnswers, AHangupSavesExactlyAsEscWouldWhereverTheTestWaits) {
     }
 }
 
+TEST(PreptestAnswers, AHangupInAWindowChargesTheTimeTheWindowWasUp) {
+    struct Case {
+        const char* name;
+        long seconds_in_window;
+        const char* time_and_status;     // lines 2 to 4 of the saved file
+    } cases[] = {
+        {"ten minutes in the help page", 600, "2100\r\n2100\r\n1\r\n"},
+        {"past the deadline in the help page", 3000, "0000\r\n0000\r\n4\r\n"},
+    };
+    for (const Case& c : cases) {
+        TestCourse t;
+        t.con.keys({key::space, 'a', key::f1}).advance(c.seconds_in_window).keys({key::hangup});
+        EXPECT_EQ(t.run().status, 157) << c.name;
+        EXPECT_EQ(t.scores().substr(5, 15), c.time_and_status) << c.name;
+    }
+}
+
 TEST(PreptestAnswers, AHangupBeforeTheQuestionsLeavesTheFileAsItWas) {
     struct Case {
         const char* name;
