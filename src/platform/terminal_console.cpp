@@ -631,7 +631,13 @@ int TerminalConsole::ms_to_next_second() {
     return ms < 1 ? 1 : ms;
 }
 
-long TerminalConsole::now() { return static_cast<long>(std::time(nullptr)); }
+// The same clock as ms_to_next_second(): time() may still give the old second
+// just after a wait that ended on the new one.
+long TerminalConsole::now() {
+    timespec ts{};
+    clock_gettime(CLOCK_REALTIME, &ts);
+    return static_cast<long>(ts.tv_sec);
+}
 
 void TerminalConsole::sleep_past(long t) {
     present();
