@@ -55,10 +55,10 @@ struct SignalState {
     int wake_pipe[2] = {-1, -1};
     struct sigaction previous[caught_count] = {};
     volatile sig_atomic_t active = 0;
-    volatile sig_atomic_t hung_up = 0;         // SIGHUP or SIGTERM arrived, or the input went away
+    volatile sig_atomic_t hung_up = 0;         // SIGHUP, SIGTERM or Ctrl-C arrived, or the input went away
     volatile sig_atomic_t resized = 0;
     volatile sig_atomic_t child_running = 0;
-    volatile sig_atomic_t deferred_signal = 0; // SIGINT/SIGQUIT seen while a child ran
+    volatile sig_atomic_t deferred_signal = 0; // SIGQUIT seen while a child ran
 };
 SignalState sig_state;
 
@@ -113,9 +113,11 @@ void on_resize(int) {
     wake_up();
 }
 
-// Ctrl-C and Ctrl-\ end the program, restoring the terminal first. While a
-// child runs they are held until it has ended: the child restores the
-// terminal to this program's state, then this one restores it to the shell's.
+// Ctrl-\ ends the program, restoring the terminal first. While a child runs
+// it is held until the child has ended: the child restores the terminal to
+// this program's state, then this one restores it to the shell's. (Ctrl-C is
+// a request to stop, like SIGTERM: a program that saves its work on a hang-up
+// saves it then too.)
 void on_interrupt(int sig) {
     if (sig_state.child_running) {
         sig_state.deferred_signal = sig;
@@ -134,9 +136,12 @@ void install_handlers() {
         int sig = caught_signals[i];
         sa.sa_flags = 0;
         switch (sig) {
-            case SIGHUP: case SIGTERM: sa.sa_handler = on_stop_request; sa.sa_flags = SA_RESTART; break;
+            case SIGHUP: case SIGTERM: case SIGINT:
+                sa.sa_handler = on_stop_request;
+                sa.sa_flags = SA_RESTART;
+                break;
             case SIGWINCH: sa.sa_handler = on_resize; sa.sa_flags = SA_RESTART; break;
-            case SIGINT: case SIGQUIT: sa.sa_handler = on_interrupt; break;
+            case SIGQUIT: sa.sa_handler = on_interrupt; break;
             case SIGTSTP: sa.sa_handler = SIG_IGN; break;   // no job control: DOS had none
             default: sa.sa_handler = on_fault; break;
         }
@@ -285,8 +290,8 @@ TerminalConsole::TerminalConsole() {
     curs_set(1);
 
     // Every key is a key: no flow control (Ctrl-S, Ctrl-Q), no suspend
-    // (Ctrl-Z), no literal-next or discard (Ctrl-V, Ctrl-O). Ctrl-C and
-    // Ctrl-\ still interrupt.
+    // (Ctrl-Z), no literal-next or discard (Ctrl-V, Ctrl-O). Ctrl-C still
+    // asks the program to stop and Ctrl-\ still quits.
     termios modes{};
     if (tcgetattr(out_fd_, &modes) == 0) {
         modes.c_iflag &= ~static_cast<tcflag_t>(IXON | IXOFF);

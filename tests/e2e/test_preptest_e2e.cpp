@@ -122,24 +122,32 @@ TEST(TestModeRoad, LeaveResumeWithTheTimeLeftAndFinish) {
     EXPECT_EQ(pty.terminal_problems(), "");
 }
 
-TEST(TestModeRoad, AHangupAtAQuestionSavesTheAnswersSoFar) {
-    TestModeCourse course;
-    PtyScreen pty(course.folder.file("preptest"), {}, course.options());
-    start_questions(pty);
-    ASSERT_TRUE(pty.wait_for_text("QUESTION:  1")) << pty.screen_text();
-    pty.send("ag");
-    ASSERT_TRUE(pty.wait_for_text("QUESTION:  3")) << pty.screen_text();
-    pty.kill(SIGHUP);
-    ExitInfo end = pty.wait_exit();
-    EXPECT_TRUE(end.exited);
-    EXPECT_EQ(end.status, 157);
-    std::vector<std::string> saved = course.score_lines();
-    ASSERT_EQ(saved.size(), 6u);
-    EXPECT_EQ(saved[0], "Ann");
-    EXPECT_EQ(saved[1], saved[2]);
-    EXPECT_EQ(saved[3], "1");
-    EXPECT_EQ(saved[4], "99");
-    EXPECT_EQ(saved[5], "12" + std::string(73, '0'));
+TEST(TestModeRoad, AHangupOrCtrlCAtAQuestionSavesTheAnswersSoFar) {
+    struct Case {
+        const char* name;
+        int signal;          // sent to the program, or 0: Ctrl-C typed
+    } cases[] = {{"SIGHUP", SIGHUP}, {"Ctrl-C", 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TestModeCourse course;
+        PtyScreen pty(course.folder.file("preptest"), {}, course.options());
+        start_questions(pty);
+        ASSERT_TRUE(pty.wait_for_text("QUESTION:  1")) << pty.screen_text();
+        pty.send("ag");
+        ASSERT_TRUE(pty.wait_for_text("QUESTION:  3")) << pty.screen_text();
+        if (c.signal) pty.kill(c.signal);
+        else pty.send("\x03");
+        ExitInfo end = pty.wait_exit();
+        EXPECT_TRUE(end.exited);
+        EXPECT_EQ(end.status, 157);
+        std::vector<std::string> saved = course.score_lines();
+        ASSERT_EQ(saved.size(), 6u);
+        EXPECT_EQ(saved[0], "Ann");
+        EXPECT_EQ(saved[1], saved[2]);
+        EXPECT_EQ(saved[3], "1");
+        EXPECT_EQ(saved[4], "99");
+        EXPECT_EQ(saved[5], "12" + std::string(73, '0'));
+    }
 }
 
 }  // namespace

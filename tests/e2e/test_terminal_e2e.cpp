@@ -197,7 +197,7 @@ TEST_F(DemoTest, EveryWayOutRestoresTheTerminalAndLeavesItsTextReadable) {
         {"exception", ctrl('T'), 0, 99, 0, "zel: demo failure"},
         {"SIGTERM", "", SIGTERM, 157, 0, ""},
         {"SIGHUP", "", SIGHUP, 157, 0, ""},
-        {"Ctrl-C", "\x03", 0, -1, SIGINT, ""},
+        {"Ctrl-C", "\x03", 0, 157, 0, ""},
         {"SIGQUIT", "", SIGQUIT, -1, SIGQUIT, ""},
         {"crash", ctrl('K'), 0, -1, SIGSEGV, ""},
     };
@@ -463,14 +463,14 @@ TEST_F(DemoTest, ExecHandsOverTheDutyToRestoreTheTerminal) {
 }
 
 TEST_F(DemoTest, InterruptDuringAChildEndsBothInOrder) {
-    // Ctrl-C reaches both programs: the child ends, then the demo, which
-    // restores the terminal last.
+    // Ctrl-C asks both programs to stop: the child ends, then the demo,
+    // which restores the terminal last.
     PtyScreen& p = start_ready();
     p.send(ctrl('P'));
     ASSERT_TRUE(p.wait_for_text("PRESS A KEY")) << p.screen_text();
     p.send("\x03");
     ExitInfo e = p.wait_exit();
-    EXPECT_EQ(e.signal, SIGINT);
+    EXPECT_EQ(e.status, 157);
     expect_terminal_restored();
 }
 
@@ -485,7 +485,7 @@ TEST_F(DemoTest, InterruptWaitsForAChildThatKeepsRunning) {
     EXPECT_TRUE(p.contains("PRESS A KEY"));
     p.send("q");
     ExitInfo e = p.wait_exit();
-    EXPECT_EQ(e.signal, SIGINT);
+    EXPECT_EQ(e.status, 157);
     expect_terminal_restored();
 }
 
