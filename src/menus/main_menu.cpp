@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "help_file.h"
+#include "menu_screen.h"
 #include "score_file.h"
 #include "screen.h"
 #include "selector.h"
@@ -29,6 +30,7 @@ const char* const option_lines[] = {
 };
 constexpr const char* short_option_e = " ** E.  Clear Score File\n\n";
 constexpr int first_option_row = 5;
+const std::string menu_prompt = std::string(30, ' ') + "\n" + " <ESC> EXIT :  <F1> HELP      \n";
 
 struct MenuLayout {
     std::vector<int> rows;       // window-0 rows of the options offered
@@ -44,26 +46,25 @@ const MenuLayout layout_review{{7, 11, 13, 15}, {1, 3, 4, 5}, "bdef"};
 const MenuLayout layout_tutorial{{9, 13, 15}, {2, 4, 5}, "cef"};
 const MenuLayout layout_fallback{{13, 15}, {4, 5}, "ef"};
 
-const MenuLayout& layout_for(int status) {
-    switch (status) {
-        case progress::none: return layout_none;
-        case progress::test_in_progress: return layout_test;
-        case progress::test_completed: return layout_review;
-        case progress::tutorial_in_progress: return layout_tutorial;
-        case progress::tutorial_completed: return layout_review;
-        default: return layout_fallback;
-    }
-}
+// The status line's text and the options offered, by status code.
+struct StatusRow {
+    int status;
+    const char* text;
+    const MenuLayout* layout;
+};
+const StatusRow status_rows[] = {
+    {progress::none, "No options in progress", &layout_none},
+    {progress::test_in_progress, "Test Mode in progress", &layout_test},
+    {progress::test_completed, "Test Mode completed", &layout_review},
+    {progress::tutorial_in_progress, "Tutorial Mode in progress", &layout_tutorial},
+    {progress::tutorial_completed, "Tutorial Mode completed", &layout_review},
+};
+const StatusRow unknown_status{-1, " ", &layout_fallback};
 
-const char* status_text(int status) {
-    switch (status) {
-        case progress::none: return "No options in progress";
-        case progress::test_in_progress: return "Test Mode in progress";
-        case progress::test_completed: return "Test Mode completed";
-        case progress::tutorial_in_progress: return "Tutorial Mode in progress";
-        case progress::tutorial_completed: return "Tutorial Mode completed";
-        default: return " ";
-    }
+const StatusRow& status_row(int status) {
+    for (const StatusRow& row : status_rows)
+        if (row.status == status) return row;
+    return unknown_status;
 }
 
 struct MainMenu {
@@ -73,16 +74,12 @@ struct MainMenu {
 
     MainMenu(Console& console, MenuVariant v) : screen(console), variant(v) {}
 
-    void draw(const ScoreRecord& scores, const MenuLayout& layout) {
-        screen.clear_screen();
-        screen.set_cursor(0, 0);
-        screen.make_window(0, " ZEL ENGLISH MENU : TEST #2 ", 0, 0, 24, 78, 1);
-        screen.open_window(0);
-        screen.clear_window(0);
+    void draw(const ScoreRecord& scores, const StatusRow& status) {
+        open_full_screen(screen, " ZEL ENGLISH MENU : TEST #2 ", 1);
         screen.window_xy(0, 1, 0);
         screen.window_puts(0, "STATUS:  ", attr::normal);
         screen.window_xy(0, 1, 9);
-        screen.window_puts(0, status_text(scores.status), attr::cyan);
+        screen.window_puts(0, status.text, attr::cyan);
         screen.window_xy(0, 3, 0);
         screen.window_puts(0, "STUDENT: ", attr::normal);
         screen.window_xy(0, 3, 9);
@@ -95,41 +92,30 @@ struct MainMenu {
             screen.window_xy(0, first_option_row + 2 * i, 22);
             screen.window_puts(0, line, attr::normal);
         }
-        for (int row : layout.rows) {
+        for (int row : status.layout->rows) {
             screen.window_xy(0, row, 23);
             screen.window_puts(0, "[ ]", attr::normal);
         }
-    }
-
-    int select(const MenuLayout& layout) {
-        screen.window_xy(0, 21, 0);
-        screen.window_puts(0, std::string(30, ' ') + "\n", attr::normal);
-        screen.window_puts(0, " <ESC> EXIT :  <F1> HELP      \n", attr::normal);
-        Selector s;
-        for (int row : layout.rows) s.marks.push_back({row, 24});
-        s.letters = layout.letters;
-        s.previous_scans = {scan::up};
-        s.next_scans = {scan::down};
-        s.on_f1 = [this] { show_help_page(screen, help, 0, menu_help_window); };
-        return run_selector(screen, s);
     }
 
     [[noreturn]] void run() {
         screen.startup_video_check();
         load_help_file(screen, help, "menu1.hlp");
         if (variant == MenuVariant::with_title) show_title(screen);
-        const MenuLayout* layout = &layout_none;
+        // A number line missing from the file keeps the value of the pass before.
+        ScoreRecord scores;
         for (;;) {
-            ScoreRecord scores = read_scores(screen);
-            layout = &layout_for(scores.status);
-            draw(scores, *layout);
-            int choice = select(*layout);
+            scores = read_scores(screen, scores);
+            const StatusRow& status = status_row(scores.status);
+            draw(scores, status);
+            const MenuLayout& layout = *status.layout;
+            int choice = choose_menu_option(screen, help, menu_prompt, layout.rows, layout.letters);
             if (choice == selector_esc) {
                 screen.close_window(0, 1);
                 screen.clear_screen();
                 exit_program(status::regular);
             }
-            int program = layout->programs[choice];
+            int program = layout.programs[choice];
             screen.close_window(0, 1);
             launch(program);
         }
@@ -141,8 +127,7 @@ struct MainMenu {
             console.exec(program_files[program], {"prepskil.exe", "execl", "two"});
             exit_program(status::fatal);
         }
-        LaunchResult result = console.spawn_wait(program_files[program], {"exec"});
-        if (result.status == -1) screen.launch_failed(result.error);
+        run_mode_program(screen, program_files[program], {"exec"});
     }
 };
 

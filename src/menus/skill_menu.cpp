@@ -3,6 +3,7 @@
 #include <string>
 
 #include "help_file.h"
+#include "menu_screen.h"
 #include "screen.h"
 #include "selector.h"
 
@@ -29,7 +30,9 @@ const SkillTopic skill_topics[] = {
     {" [ ] E.  ORGANIZATION       \n", 1, "5", "11", "12"},
     {" [ ] F.  STYLE              \n", 0, "6", "9", "10"},
 };
+constexpr int topic_count = sizeof skill_topics / sizeof skill_topics[0];
 constexpr const char* topic_letters = "abcdef";
+const std::string skill_prompt = std::string(27, ' ') + "\n" + " <ESC> EXIT :  <F1>  HELP  \n";
 constexpr int first_topic_row = 3;
 
 struct SkillMenu {
@@ -39,11 +42,7 @@ struct SkillMenu {
     explicit SkillMenu(Console& console) : screen(console) {}
 
     void draw() {
-        screen.clear_screen();
-        screen.set_cursor(0, 0);
-        screen.make_window(0, " ZEL ENGLISH SKILL BUILDER MENU ", 0, 0, 24, 78, 1);
-        screen.open_window(0);
-        screen.clear_window(0);
+        open_full_screen(screen, " ZEL ENGLISH SKILL BUILDER MENU ", 1);
         int row = first_topic_row;
         for (const SkillTopic& topic : skill_topics) {
             screen.window_xy(0, row, 22);
@@ -54,16 +53,9 @@ struct SkillMenu {
 
     // The chosen topic's index, or selector_esc.
     int select() {
-        screen.window_xy(0, 21, 0);
-        screen.window_puts(0, std::string(27, ' ') + "\n", attr::normal);
-        screen.window_puts(0, " <ESC> EXIT :  <F1>  HELP  \n", attr::normal);
-        Selector s;
-        for (int i = 0; i < 6; ++i) s.marks.push_back({first_topic_row + 2 * i, 24});
-        s.letters = topic_letters;
-        s.previous_scans = {scan::up};
-        s.next_scans = {scan::down};
-        s.on_f1 = [this] { show_help_page(screen, help, 0, menu_help_window); };
-        return run_selector(screen, s);
+        std::vector<int> rows;
+        for (int i = 0; i < topic_count; ++i) rows.push_back(first_topic_row + 2 * i);
+        return choose_menu_option(screen, help, skill_prompt, rows, topic_letters);
     }
 
     // Back to the main menu, without its title screen.
@@ -76,9 +68,8 @@ struct SkillMenu {
 
     void start_exercise(const SkillTopic& topic) {
         screen.close_window(0, 1);
-        LaunchResult result = screen.console.spawn_wait(
-            exercise_files[topic.program], {"exec", topic.topic, topic.first_file, topic.last_file});
-        if (result.status == -1) screen.launch_failed(result.error);
+        run_mode_program(screen, exercise_files[topic.program],
+                         {"exec", topic.topic, topic.first_file, topic.last_file});
     }
 
     [[noreturn]] void run() {

@@ -1,6 +1,7 @@
 #include "title_screen.h"
 
 #include "dos_file.h"
+#include "menu_screen.h"
 
 namespace zel {
 
@@ -45,11 +46,7 @@ std::vector<uint8_t> read_logo(Screen& screen) {
 
 void show_title(Screen& screen) {
     if (screen.console.graphics_available()) show_logo(screen);
-    screen.clear_screen();
-    screen.set_cursor(0, 0);
-    screen.make_window(0, "", 0, 0, 24, 78, 0);
-    screen.open_window(0);
-    screen.clear_window(0);
+    open_full_screen(screen, "", 0);
     for (const TitleLine& line : title_lines) {
         screen.window_xy(0, line.row, line.col);
         screen.window_puts(0, line.text, line.attribute);

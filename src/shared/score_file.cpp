@@ -26,6 +26,13 @@ void read_numbers_and_answers(TextFile& file, ScoreRecord& r) {
         if (i < r.answers.size()) r.answers[i++] = (c >= '0' && c <= '9') ? c - '0' : 0;
 }
 
+// One number line; room for any int, so an odd value is never cut short.
+std::string number_line(const char* format, int value) {
+    char line[24];
+    std::snprintf(line, sizeof line, format, value);
+    return line;
+}
+
 }  // namespace
 
 ScoreRecord parse_scores(const std::string& text, ScoreRecord record) {
@@ -49,10 +56,10 @@ std::string format_scores(const ScoreRecord& record, int answer_count) {
     // A name line cut at 23 characters has lost its line end; writing it back
     // without one would run the name into the time line.
     if (text.empty() || text.back() != '\n') text += '\n';
-    char line[32];
-    std::snprintf(line, sizeof line, "%04d\n%04d\n%d\n%02d\n", record.time_left, record.time_left,
-                  record.status, record.spare);
-    text += line;
+    text += number_line("%04d\n", record.time_left);
+    text += number_line("%04d\n", record.time_left);
+    text += number_line("%d\n", record.status);
+    text += number_line("%02d\n", record.spare);
     for (int i = 0; i < answer_count; ++i) {
         int code = i < static_cast<int>(record.answers.size()) ? record.answers[i] : 0;
         char digits[16];

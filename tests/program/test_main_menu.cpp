@@ -257,6 +257,21 @@ TEST(MainMenu, AfterEveryChildTheMenuIsDrawnFromTheScoreFileAgain) {
     }
 }
 
+TEST(MainMenu, NumberLinesMissingAfterAChildKeepTheValuesOfThePassBefore) {
+    CourseFolder folder;
+    write_menu_course(folder, score_file_with("Ann", 4));
+    MemoryConsole con;
+    con.on_spawn = [&](const Launch&) {
+        folder.write("se_zel.dat", "Bob\r\n");
+        return LaunchResult{157, 0};
+    };
+    con.type("b");
+    EXPECT_FALSE(run_menu(con).exited);
+    EXPECT_TRUE(shows(con, 2, 10, "Test Mode completed"));
+    EXPECT_TRUE(shows(con, 4, 10, "Bob"));
+    EXPECT_EQ(con.text(option_row(1), 24, 3), "[X]");
+}
+
 TEST(MainMenu, EscEndsWith157OnAClearedScreen) {
     CourseFolder folder;
     write_menu_course(folder, score_file_with("Ann", 1));

@@ -39,6 +39,14 @@ TEST(ScoreFile, NumbersArePaddedAndOnlyTheFirstDigitOfEachCodeIsWritten) {
     EXPECT_EQ(format_scores(r, 85).size(), std::string("x\n0059\n0059\n1\n05\n").size() + 85);
 }
 
+TEST(ScoreFile, NumbersOfAnyWidthAreWrittenWhole) {
+    ScoreRecord r = reset_record("x");
+    r.time_left = -2147483647 - 1;
+    r.status = 1234567890;
+    r.spare = 1234567890;
+    EXPECT_EQ(format_scores(r, 0), "x\n-2147483648\n-2147483648\n1234567890\n1234567890\n");
+}
+
 TEST(ScoreFile, ReadingAcceptsEveryShapeTheWritersAndEditorsLeave) {
     struct Case {
         const char* name;
