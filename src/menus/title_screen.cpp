@@ -38,7 +38,7 @@ void show_logo(Screen& screen) {
 }  // namespace
 
 std::vector<uint8_t> read_logo(Screen& screen) {
-    auto data = read_binary_file(logo_file_name);
+    auto data = read_binary_file(logo_file_name, cga_picture_bytes);
     if (!data) screen.fatal_error(err::cannot_open, "DISPLAY");
     data->resize(cga_picture_bytes, 255);
     return *data;

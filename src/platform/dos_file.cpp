@@ -1,5 +1,6 @@
 #include "dos_file.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <fcntl.h>
@@ -107,11 +108,24 @@ static int write_all(int fd, const std::string& bytes) {
     return 0;
 }
 
+// The permissions the new file gets: those of the file it replaces, or
+// those a plain create would give.
+static mode_t replacement_mode(const std::string& path) {
+    struct stat st {};
+    if (::stat(path.c_str(), &st) == 0) return st.st_mode & 07777;
+    mode_t mask = ::umask(0);
+    ::umask(mask);
+    return 0666 & ~mask;
+}
+
 int write_text_file_atomic(const std::string& path, const std::string& text) {
+    // A file that may not be written is not replaced either.
+    if (::access(path.c_str(), F_OK) == 0 && ::access(path.c_str(), W_OK) != 0) return errno;
+    mode_t mode = replacement_mode(path);
     std::string temp = path + ".tmp-XXXXXX";
     int fd = ::mkstemp(temp.data());
     if (fd < 0) return errno;
-    ::fchmod(fd, 0644);
+    ::fchmod(fd, mode);
     int err = write_all(fd, to_dos_text(text));
     if (err == 0 && ::fsync(fd) != 0) err = errno;
     if (::close(fd) != 0 && err == 0) err = errno;
@@ -120,13 +134,15 @@ int write_text_file_atomic(const std::string& path, const std::string& text) {
     return err;
 }
 
-std::optional<std::vector<uint8_t>> read_binary_file(const std::string& path) {
+std::optional<std::vector<uint8_t>> read_binary_file(const std::string& path, std::size_t max_bytes) {
     std::FILE* f = std::fopen(path.c_str(), "rb");
     if (!f) return std::nullopt;
     std::vector<uint8_t> data;
     uint8_t chunk[16384];
     std::size_t n;
-    while ((n = std::fread(chunk, 1, sizeof chunk, f)) > 0) data.insert(data.end(), chunk, chunk + n);
+    while (data.size() < max_bytes &&
+           (n = std::fread(chunk, 1, std::min(sizeof chunk, max_bytes - data.size()), f)) > 0)
+        data.insert(data.end(), chunk, chunk + n);
     std::fclose(f);
     return data;
 }

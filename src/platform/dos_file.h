@@ -2,6 +2,7 @@
 // into one newline and stops at Ctrl-Z; writing turns each newline into CR LF.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -47,12 +48,15 @@ std::string to_dos_text(const std::string& text);
 
 // Replaces `path` with `text` (in DOS text mode) atomically: the bytes go to a
 // temporary file in the same folder, are flushed to disk and renamed over the
-// old file, so a reader sees either the old file or the new one.
+// old file, so a reader sees either the old file or the new one. The new file
+// keeps the old one's permissions; a file that may not be written is refused.
 // Returns 0, or the errno of the step that failed.
 int write_text_file_atomic(const std::string& path, const std::string& text);
 
-// Reads a whole file in binary mode; nothing when it cannot be opened.
-std::optional<std::vector<uint8_t>> read_binary_file(const std::string& path);
+// Reads a file in binary mode, at most `max_bytes` of it; nothing when it
+// cannot be opened.
+std::optional<std::vector<uint8_t>> read_binary_file(const std::string& path,
+                                                     std::size_t max_bytes = SIZE_MAX);
 
 // The C standard library's conversion of the number at the start of `text`
 // (leading blanks, optional sign, digits up to the first non-digit; none: 0).

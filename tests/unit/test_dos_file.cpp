@@ -67,6 +67,22 @@ TEST(AtomicWrite, ReplacesTheFileWithDosBytesAndLeavesNoTemporaryBehind) {
     EXPECT_EQ(entries, 1);
 }
 
+TEST(AtomicWrite, TheNewFileKeepsTheOldOnesPermissions) {
+    testing::CourseFolder folder;
+    folder.write("se_zel.dat", "old");
+    std::filesystem::permissions(folder.path() / "se_zel.dat", std::filesystem::perms(0640));
+    ASSERT_EQ(write_text_file_atomic("se_zel.dat", "new"), 0);
+    EXPECT_EQ(std::filesystem::status(folder.path() / "se_zel.dat").permissions(), std::filesystem::perms(0640));
+}
+
+TEST(BinaryFile, ReadingStopsAtTheLimit) {
+    testing::CourseFolder folder;
+    folder.write("big.pic", std::string(100000, 'x'));
+    EXPECT_EQ(read_binary_file("big.pic", 16384)->size(), 16384u);
+    EXPECT_EQ(read_binary_file("big.pic")->size(), 100000u);
+    EXPECT_FALSE(read_binary_file("none.pic", 16384));
+}
+
 TEST(AtomicWrite, FailureLeavesTheOldFileAsItWas) {
     testing::CourseFolder folder;
     EXPECT_NE(write_text_file_atomic("no-such-folder/se_zel.dat", "x"), 0);
