@@ -15,7 +15,6 @@ constexpr int message_window = 9;   // CLEARING / UPDATING
 constexpr int field_window = 1;     // the name field
 
 constexpr int longest_name = 22;
-constexpr int field_row = 22, field_col = 38;   // screen position of the field's first cell
 
 const char* const explanation_lines[] = {
     "This function allows the user to clear the score file of any\n",
@@ -78,9 +77,10 @@ struct NameEntry {
 
     // Makes the field show exactly `name`, the cursor after its last character.
     void show_field(const std::string& name) {
+        const Window& field = screen.window_table[field_window];
         for (int i = 0; i < longest_name; ++i)
-            screen.screen_putchar(field_row, field_col + i, i < static_cast<int>(name.size()) ? name[i] : ' ',
-                                  attr::normal);
+            screen.screen_putchar(field.top + 1, field.left + 1 + i,
+                                  i < static_cast<int>(name.size()) ? name[i] : ' ', attr::normal);
         screen.window_xy(field_window, 0, static_cast<int>(name.size()));
     }
 
