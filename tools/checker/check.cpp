@@ -339,10 +339,11 @@ void check_question_file(const std::string& path, const QuestionFileRules& rules
                     out.error(path, stem_first + row, label + ": the line there does not begin "
                                                       "with the choice letter " +
                                                       std::string(1, letter));
-                else if (lim.pair_max_rows && row >= 8)
+                else if (lim.pair_max_rows && row >= choice_box_first_row)
                     out.warning(path, stem_first + row,
-                                label + ": in the explanation mode the choice box covers rows "
-                                        "8..10, hiding the best-answer mark there");
+                                label + ": in the explanation mode the choice box covers rows " +
+                                    n2s(choice_box_first_row) + ".." + n2s(lim.stem_rows - 1) +
+                                    ", hiding the best-answer mark there");
             }
             previous = std::max(previous, row);
         }

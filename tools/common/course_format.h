@@ -37,6 +37,11 @@ constexpr int logo_bytes = 16384;
 // use one column less than the window's interior has.
 constexpr int line_room(int interior_cols) { return interior_cols - 1; }
 
+// The explanation mode's choice box (screen rows 19-21, columns 1-30) covers
+// the question window's rows from this one on: a choice that begins there
+// has its best-answer mark hidden.
+constexpr int choice_box_first_row = 8;
+
 // ---- question-record header layouts ----------------------------------------
 
 enum class Field {

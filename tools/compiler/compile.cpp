@@ -384,10 +384,14 @@ Record render_question(const QuestionSource& q, int passage_number, const std::s
         choices.push_back(w.lines);
     }
     // Choices follow each other without blank lines: a question file has
-    // room for only 397 lines, about 26 a question.
+    // room for only 397 lines, about 26 a question. A blank line parts the
+    // prompt from the choices unless it would push the last choice under the
+    // explanation mode's choice box.
     if (!prompt.empty()) {
         r.stem = prompt;
-        r.stem.push_back("");
+        std::size_t last_choice_row = prompt.size() + 1;   // with the blank line
+        for (std::size_t i = 0; i + 1 < choices.size(); ++i) last_choice_row += choices[i].size();
+        if (last_choice_row < static_cast<std::size_t>(choice_box_first_row)) r.stem.push_back("");
     }
     for (std::size_t i = 0; i < choices.size(); ++i) {
         r.choice_rows[i] = static_cast<int>(r.stem.size());
