@@ -154,7 +154,28 @@ TEST(Question, PromptLongChoicesAndLetters) {
     EXPECT_EQ(r.stem[4].substr(0, 3), "   ");
     for (const std::string& l : r.stem) EXPECT_LE(l.size(), 73u);
     for (const auto& b : r.blocks)
-        for (const std::string& l : b) EXPECT_LE(l.size(), 43u);
+        for (const std::string& l : b) EXPECT_LE(l.size(), 42u);
+}
+
+TEST(Question, TheBlankAfterAPromptGoesWhenItWouldPutAChoiceUnderTheChoiceBox) {
+    struct Case {
+        int prompt_lines;
+        std::array<int, 4> rows;
+    } cases[] = {
+        {3, {4, 5, 6, 7}},   // with the blank line the last choice is on row 7
+        {4, {4, 5, 6, 7}},   // with it the last choice would be on row 8
+    };
+    for (const Case& c : cases) {
+        Findings f;
+        QuestionSource q = question(5);
+        q.prompt.clear();
+        for (int i = 0; i < c.prompt_lines; ++i)
+            q.prompt += std::string(i ? " " : "") + "a prompt line of words that fills most of the row of the window";
+        Record r = render_question(q, 6, "q.yaml", f);
+        ASSERT_EQ(f.errors(), 0) << dump(f);
+        ASSERT_EQ(static_cast<int>(r.stem.size()) - 4, c.rows[0]) << c.prompt_lines;
+        EXPECT_EQ(r.choice_rows, c.rows) << c.prompt_lines;
+    }
 }
 
 TEST(Question, LimitsAndMistakesAreErrors) {
