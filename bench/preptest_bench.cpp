@@ -14,9 +14,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <cstdio>
-#include <fstream>
 #include <functional>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -50,21 +48,6 @@ void write_course(const TempFolder& folder, bool full_size) {
         folder.write(passage_names[f - 1], dos_lines(passage));
     }
     folder.write("zel_e.hlp", dos_lines(zel::testing::test_help_text()));
-}
-
-// Nanoseconds of CPU the process has used.
-long long cpu_ns(pid_t pid) {
-    std::ifstream sched("/proc/" + std::to_string(pid) + "/schedstat");
-    long long ns = -1;
-    if (sched >> ns) return ns;
-    std::ifstream in("/proc/" + std::to_string(pid) + "/stat");
-    std::string stat((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    std::istringstream fields(stat.substr(stat.rfind(')') + 2));
-    std::string skip;
-    for (int i = 3; i < 14; ++i) fields >> skip;
-    long utime = 0, stime = 0;
-    fields >> utime >> stime;
-    return (utime + stime) * 1000000000LL / sysconf(_SC_CLK_TCK);
 }
 
 std::vector<std::string> dumped;   // the bytes of each change, for ZEL_BENCH_DUMP
@@ -135,11 +118,11 @@ int main(int argc, char** argv) {
     pty.wait_for_text("QUESTION:  1");
     pty.wait_quiet(150, 2000);
 
-    long long cpu_before = cpu_ns(pty.pid());
+    long long cpu_before = pty.cpu_ns();
     auto start = std::chrono::steady_clock::now();
     while (std::chrono::steady_clock::now() - start < std::chrono::seconds(idle_seconds)) pty.pump(100);
     double elapsed_ns = std::chrono::duration<double, std::nano>(std::chrono::steady_clock::now() - start).count();
-    double cpu = 100.0 * static_cast<double>(cpu_ns(pty.pid()) - cpu_before) / elapsed_ns;
+    double cpu = 100.0 * static_cast<double>(pty.cpu_ns() - cpu_before) / elapsed_ns;
 
     std::size_t mark = bytes_for(pty, [&] { pty.send(Key::right); });
     std::size_t question = bytes_for(pty, [&] { pty.send(Key::enter); });

@@ -28,9 +28,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
 #include <map>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -106,21 +104,6 @@ long long now_ns(clockid_t clock = CLOCK_MONOTONIC) {
     return ts.tv_sec * 1000000000LL + ts.tv_nsec;
 }
 
-// Nanoseconds of CPU the process has used (scheduler statistics, finer than ticks).
-long long cpu_ns(pid_t pid) {
-    std::ifstream in("/proc/" + std::to_string(pid) + "/schedstat");
-    long long ns = -1;
-    if (in >> ns) return ns;
-    std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
-    std::string all((std::istreambuf_iterator<char>(stat)), std::istreambuf_iterator<char>());
-    std::istringstream fields(all.substr(all.rfind(')') + 2));
-    std::string skip;
-    for (int i = 3; i < 14; ++i) fields >> skip;
-    long utime = 0, stime = 0;
-    fields >> utime >> stime;
-    return (utime + stime) * 1000000000LL / sysconf(_SC_CLK_TCK);
-}
-
 void start_ready(PtyScreen& pty, const Options& o) {
     if (!pty.wait_for_text(o.ready, 10000)) fail("\"" + o.ready + "\" never showed:\n" + pty.screen_text());
     pty.wait_quiet(150, 5000);
@@ -138,10 +121,10 @@ int idle_cpu(const Options& o) {
     if (!o.keys.empty()) press(pty, o.keys);
     pty.wait_quiet(300, 5000);
     std::size_t bytes = pty.bytes_received();
-    long long cpu0 = cpu_ns(pty.pid()), t0 = now_ns();
+    long long cpu0 = pty.cpu_ns(), t0 = now_ns();
     long long end = t0 + o.seconds * 1000000000LL;
     while (now_ns() < end) pty.pump(200);
-    long long cpu1 = cpu_ns(pty.pid()), t1 = now_ns();
+    long long cpu1 = pty.cpu_ns(), t1 = now_ns();
     std::printf("idle-cpu %.3f %%\n", 100.0 * static_cast<double>(cpu1 - cpu0) / static_cast<double>(t1 - t0));
     std::printf("idle-bytes %zu bytes\n", pty.bytes_received() - bytes);
     return 0;
@@ -184,9 +167,9 @@ int logo(const Options& o) {
     PtyScreen pty(o.program, {o.program}, pty_options(o));
     pty.wait_quiet(300, 5000);   // the picture is up
     std::size_t bytes = pty.bytes_received();
-    long long cpu0 = cpu_ns(pty.pid()), t0 = now_ns();
+    long long cpu0 = pty.cpu_ns(), t0 = now_ns();
     if (!pty.wait_for_text(o.ready, 10000)) fail("\"" + o.ready + "\" never showed:\n" + pty.screen_text());
-    long long cpu1 = cpu_ns(pty.pid()), t1 = now_ns();
+    long long cpu1 = pty.cpu_ns(), t1 = now_ns();
     std::printf("logo-bytes %zu bytes\n", bytes);
     std::printf("logo-cpu %.3f %%\n", 100.0 * static_cast<double>(cpu1 - cpu0) / static_cast<double>(t1 - t0));
     std::printf("logo-seconds %.2f s\n", static_cast<double>(t1 - t0) / 1e9);

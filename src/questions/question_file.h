@@ -68,7 +68,6 @@ int answer_set_of(const std::string& header);
 
 // The question files and passage files of the test.
 constexpr int test_file_count = 5;
-constexpr int question_total_in_test = test_file_count * questions_per_file;
 // File 1..5 of the test; any other index names no file (blanks).
 const char* test_question_file(int index);
 // Passage 6..10 of the test; any other number names no file (blanks).

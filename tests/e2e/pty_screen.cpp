@@ -486,4 +486,18 @@ std::string dos_lines(const std::string& text) {
     return s;
 }
 
+long long PtyScreen::cpu_ns() const {
+    std::ifstream sched("/proc/" + std::to_string(pid_) + "/schedstat");
+    long long ns = -1;
+    if (sched >> ns) return ns;
+    std::ifstream in("/proc/" + std::to_string(pid_) + "/stat");
+    std::string stat((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::istringstream fields(stat.substr(stat.rfind(')') + 2));
+    std::string skip;
+    for (int i = 3; i < 14; ++i) fields >> skip;
+    long utime = 0, stime = 0;
+    fields >> utime >> stime;
+    return (utime + stime) * 1000000000LL / sysconf(_SC_CLK_TCK);
+}
+
 }  // namespace zel::e2e

@@ -88,6 +88,9 @@ public:
     // Nothing more is read or sent afterwards.
     void hang_up();
     pid_t pid() const { return pid_; }
+    // Nanoseconds of CPU the program has used so far (scheduler statistics,
+    // finer than clock ticks, where the kernel keeps them).
+    long long cpu_ns() const;
     bool running();
     ExitInfo wait_exit(int timeout_ms = 5000);
 
