@@ -7,7 +7,7 @@
 #include <string>
 
 #include "pty_screen.h"
-#include "test_preptest_files.h"
+#include "question_course_files.h"
 
 namespace zel::e2e {
 namespace {
