@@ -8,13 +8,10 @@
 
 #include "answer_area.h"
 #include "question_record.h"
+#include "question_screen.h"
 #include "session_status.h"
 
 namespace zel {
-
-struct Rectangle {
-    int top, left, bottom, right;
-};
 
 struct DrillProgram {
     const char* name;                    // "prepsk1", for messages

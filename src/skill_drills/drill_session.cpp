@@ -61,14 +61,7 @@ DrillSession::DrillSession(Console& console, const DrillProgram& drill)
 }
 
 void DrillSession::start_up() {
-    screen.startup_video_check();
-    screen.clear_screen();
-    screen.set_cursor(0, 0);
-    screen.make_window(0, title, 0, 0, 24, 78, program.frame);
-    const Rectangle& q = program.question_window;
-    screen.make_window(question_window, "", q.top, q.left, q.bottom, q.right, 0);
-    if (program.has_passages) make_passage_windows(screen);
-    else screen.make_window(full_view_window, "", 3, 4, 24, 77, 1);
+    make_question_screen(screen, title, program.frame, program.question_window, program.has_passages);
     screen.make_window(program.status.window, " SESSION STATUS ", 16, 10, 24, 62, 1);
     screen.open_window(0, 1);
     screen.open_window(question_window, 1);

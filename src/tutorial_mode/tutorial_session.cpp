@@ -45,12 +45,7 @@ TutorialSession::TutorialSession(Console& terminal)
                   [this] { show_status(TutorialStatus::during); }} {}
 
 void TutorialSession::start_up() {
-    screen.startup_video_check();
-    screen.clear_screen();
-    screen.set_cursor(0, 0);
-    screen.make_window(0, title, 0, 0, 24, 78, 0);
-    screen.make_window(question_window, "", 10, 2, 22, 77, 0);
-    make_passage_windows(screen);
+    make_question_screen(screen, title, 0, test_question_rectangle, true);
     screen.make_window(status_window, " SESSION STATUS ", 11, 10, 24, 62, 1);
     screen.open_window(0, 1);
     screen.open_window(question_window, 1);

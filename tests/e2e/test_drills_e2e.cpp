@@ -6,6 +6,7 @@
 #include <string>
 
 #include "drill_course_files.h"
+#include "course_on_disk.h"
 #include "pty_screen.h"
 
 namespace zel::e2e {
@@ -16,8 +17,7 @@ using namespace zel::testing;
 struct DrillRoadCourse {
     TempFolder folder;
     DrillRoadCourse() {
-        for (const char* program : {"prepmenu", "prepskil", "prepsk1", "prepsk2", "prepsk3"})
-            folder.copy_program(std::string(ZEL_BIN_DIR) + "/" + program, program);
+        copy_programs(folder, ZEL_BIN_DIR, {"prepmenu", "prepskil", "prepsk1", "prepsk2", "prepsk3"});
         struct File {
             int index;
             DrillLayout layout;
@@ -35,14 +35,10 @@ struct DrillRoadCourse {
         for (int p = 1; p <= 9; ++p)
             folder.write("zeles0" + std::to_string(p) + ".pas", dos_lines(drill_passage_text(p)));
         folder.write("zel_ske.hlp", dos_lines(test_help_text()));
-        folder.write("menu1.hlp", dos_lines("  2" + std::string(24, ' ') + "  2\nMenu help\n"));
+        write_menu_help(folder);
         folder.write("se_zel.dat", score_file("", 2700, "Ann", 0));
     }
-    PtyOptions options() const {
-        PtyOptions o;
-        o.cwd = folder.path().string();
-        return o;
-    }
+    PtyOptions options() const { return in_folder(folder); }
 };
 
 TEST(DrillRoad, EachKindOfDrillFromTheSkillMenuAndBack) {

@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "course_on_disk.h"
 #include "pty_screen.h"
 #include "question_course_files.h"
 
@@ -16,35 +17,17 @@ using namespace zel::testing;
 struct TutorialCourse {
     TempFolder folder;
     TutorialCourse() {
-        for (const char* program : {"prepmenu", "preptutr"})
-            folder.copy_program(std::string(ZEL_BIN_DIR) + "/" + program, program);
-        for (int f = 1; f <= 5; ++f) {
-            std::string stem = "zelv" + std::string(f < 5 ? "0" : "") + std::to_string(5 + f);
-            folder.write(stem + ".dat", dos_lines(question_file_text(f)));
-            folder.write(stem + ".p1", dos_lines(passage_file_text(5 + f)));
-        }
-        folder.write("zel_et.hlp", dos_lines(test_help_text()));
-        folder.write("menu1.hlp", dos_lines("  2" + std::string(24, ' ') + "  2\nMenu help\n"));
+        copy_programs(folder, ZEL_BIN_DIR, {"prepmenu", "preptutr"});
+        write_question_course(folder, "zel_et.hlp");
+        write_menu_help(folder);
         folder.write("se_zel.dat", score_file("", 2700, "Ann", 0));
     }
-    PtyOptions options() const {
-        PtyOptions o;
-        o.cwd = folder.path().string();
-        return o;
-    }
+    PtyOptions options() const { return in_folder(folder); }
     std::string answers() const {
         std::string text = folder.read("se_zel.dat");
         return text.substr(text.rfind('\n') + 1);
     }
 };
-
-// The letters of the options the menu marks as offered.
-std::string offered_options(const PtyScreen& pty) {
-    std::string letters;
-    for (int i = 0; i < 6; ++i)
-        if (pty.char_at(6 + 2 * i, 24) == U'[') letters += static_cast<char>('A' + i);
-    return letters;
-}
 
 void send_and_wait(PtyScreen& pty, const std::string& keys, const std::string& text) {
     pty.send(keys);
