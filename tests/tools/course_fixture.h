@@ -12,7 +12,7 @@ namespace zel::tools::testing {
 // A fresh empty folder under the system's temporary folder.
 std::filesystem::path temp_folder(const std::string& name);
 
-// Writes passages/, questions/, help/ and se_zel.dat under `src`.
+// Writes passages/, questions/, skills/, help/ and se_zel.dat under `src`.
 void write_course_source(const std::filesystem::path& src);
 
 // Reads a data file as lines (CR LF removed); the flag tells whether the

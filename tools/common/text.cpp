@@ -33,6 +33,23 @@ MarkupProblem check_markup(const std::vector<std::string>& lines) {
     return {};
 }
 
+std::vector<Word> marked_words(const std::vector<MarkedChar>& chars) {
+    std::vector<Word> words;
+    Word cur;
+    for (const MarkedChar& m : chars) {
+        if (m.c == ' ') {
+            if (!cur.pieces.empty()) words.push_back(std::move(cur));
+            cur = Word{};
+            continue;
+        }
+        if (cur.pieces.empty() || cur.pieces.back().portion != m.portion || m.starts_portion)
+            cur.pieces.push_back(Piece{"", m.portion, m.starts_portion, m.label});
+        cur.pieces.back().text += m.c;
+    }
+    if (!cur.pieces.empty()) words.push_back(std::move(cur));
+    return words;
+}
+
 std::vector<Word> split_words(const std::string& text) {
     std::vector<Word> words;
     std::string cur;
