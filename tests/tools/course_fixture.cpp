@@ -58,13 +58,18 @@ void write_lines(const fs::path& file, const std::vector<std::string>& lines, bo
     write_bytes(file, text);
 }
 
-void reindex(std::vector<std::string>& lines) {
+void reindex(std::vector<std::string>& lines, const QuestionLayout& layout) {
+    std::vector<int> count_offsets;  // stem, blocks and hint: the fields that sum to a length
+    for (const HeaderField& f : layout.fields)
+        if (f.field == Field::stem_count || f.field == Field::block1 || f.field == Field::block2 ||
+            f.field == Field::block3 || f.field == Field::block4 || f.field == Field::hint_count)
+            count_offsets.push_back(f.offset);
     std::vector<int> lengths;
     std::size_t L = 3;
     while (L <= lines.size()) {
         const std::string& h = lines[L - 1];
         int len = 1;
-        for (int off = 0; off <= 15; off += 3) len += read_field(h, static_cast<std::size_t>(off)).value;
+        for (int off : count_offsets) len += read_field(h, static_cast<std::size_t>(off)).value;
         lengths.push_back(len);
         L += static_cast<std::size_t>(len);
     }

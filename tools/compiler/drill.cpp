@@ -107,13 +107,16 @@ std::optional<DrillSource> parse_drill(const std::string& yaml, const std::strin
     check_keys(*root, {"topic", "questions"}, file, out);
     DrillSource d;
     d.topic = integer(*root, "topic", file, out, true).value_or(0);
-    d.topic_line = (*root)["topic"] ? zel::tools::line_of((*root)["topic"]) : 1;
+    for (auto it = root->begin(); it != root->end(); ++it) {
+        const std::string key = it->first.as<std::string>();
+        if (key == "topic") d.topic_line = zel::tools::line_of(it->first);
+        if (key == "questions") d.questions_line = zel::tools::line_of(it->first);
+    }
     YAML::Node list = (*root)["questions"];
     if (!list || !list.IsSequence()) {
         out.error(file, zel::tools::line_of(*root), "\"questions\" must be a list");
         return d;
     }
-    d.questions_line = zel::tools::line_of(list);
     for (const YAML::Node& n : list) {
         DrillQuestionSource q;
         q.line = zel::tools::line_of(n);
@@ -125,8 +128,14 @@ std::optional<DrillSource> parse_drill(const std::string& yaml, const std::strin
                    {"number", "rule", "sentence", "prompt", "choices", "answer", "explanations",
                     "explanation", "hint", "passage"},
                    file, out);
-        for (auto it = n.begin(); it != n.end(); ++it)
-            q.lines[it->first.as<std::string>()] = zel::tools::line_of(it->second);
+        for (auto it = n.begin(); it != n.end(); ++it) {
+            const std::string key = it->first.as<std::string>();
+            q.lines[key] = zel::tools::line_of(it->first);
+            if (it->second.IsSequence())  // "choices.1", "explanations.2", ...
+                for (std::size_t i = 0; i < it->second.size(); ++i)
+                    q.lines[key + "." + n2s(static_cast<long>(i) + 1)] =
+                        zel::tools::line_of(it->second[i]);
+        }
         q.number = integer(n, "number", file, out, true).value_or(0);
         q.answer = integer(n, "answer", file, out, true).value_or(0);
         q.passage = integer(n, "passage", file, out, false).value_or(0);
@@ -248,7 +257,7 @@ Record render_drill_question(const DrillQuestionSource& q, const SkillFile& targ
     for (std::size_t i = 0; i < q.choices.size() && i < 4; ++i) {
         const std::string text = trim(q.choices[i]);
         const std::string cw = what + " choice " + n2s(static_cast<long>(i) + 1);
-        const int line = q.line_of("choices");
+        const int line = q.line_of("choices." + n2s(static_cast<long>(i) + 1));
         r.choice_rows[i] = static_cast<int>(stem.size());
         if (text.empty()) out.error(file, line, cw + " is empty");
         if (text.find('\n') != std::string::npos)
@@ -261,7 +270,7 @@ Record render_drill_question(const DrillQuestionSource& q, const SkillFile& targ
     if (portions.size() == 1 && !q.choices.empty()) {
         const std::string first = trim(q.choices[0]);
         if (first != "NO CHANGE" && first != portions[0])
-            out.warning(file, q.line_of("choices"),
+            out.warning(file, q.line_of("choices.1"),
                         what + ": the first choice of a portion item keeps the text as it stands "
                                "(\"NO CHANGE\")");
     }
@@ -288,7 +297,9 @@ Record render_drill_question(const DrillQuestionSource& q, const SkillFile& targ
             r.blocks.push_back(wrap_block(q.explanations[i],
                                           lim.block_cols, lim.block_max_rows,
                                           what + " explanation " + n2s(static_cast<long>(i) + 1),
-                                          window, file, q.line_of("explanations"), out));
+                                          window, file,
+                                          q.line_of("explanations." + n2s(static_cast<long>(i) + 1)),
+                                          out));
         while (r.blocks.size() < 4) r.blocks.emplace_back();
     } else {
         std::vector<std::string> block;
@@ -330,7 +341,8 @@ void check_drill_file(const DrillSource& src, const SkillFile& target, const std
     const int n = static_cast<int>(src.questions.size());
     const int first = target.first_number, last = target.first_number + target.questions - 1;
     if (n != target.questions)
-        out.error(file, src.questions_line, "the file holds " + n2s(n) + " questions (exactly " +
+        out.error(file, src.questions_line, "the file holds " + n2s(n) +
+                                                (n == 1 ? " question" : " questions") + " (exactly " +
                                                 n2s(target.questions) + " are needed: " +
                                                 n2s(first) + ".." + n2s(last) + ")");
     for (int i = 0; i < n; ++i) {

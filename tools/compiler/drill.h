@@ -30,7 +30,8 @@ struct DrillQuestionSource {
     std::string explanation;                // prepsk2, prepsk3: one block
     std::string hint;                       // prepsk1
     int passage = 0;                        // prepsk3: 1..9
-    std::map<std::string, int> lines;       // the keys the entry has, with their source lines
+    std::map<std::string, int> lines;       // the keys the entry has, with their source lines;
+                                            // "choices.2" and the like for list items
 
     bool has(const std::string& key) const { return lines.count(key) != 0; }
     int line_of(const std::string& key) const;  // the key's line, else the entry's
