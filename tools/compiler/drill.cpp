@@ -197,13 +197,102 @@ const DrillAuthorLimits& drill_author_limits(const QuestionLayout& layout) {
     return prepsk1;
 }
 
+namespace {
+
+// The stem into r.stem and r.choice_rows; returns the sentence's portions.
+std::vector<std::string> drill_stem(const DrillQuestionSource& q, int width, Record& r,
+                                    const std::string& what, const std::string& file,
+                                    Findings& out) {
+    std::vector<std::string>& stem = r.stem;
+    auto add_part = [&](const std::vector<std::string>& part) {
+        if (part.empty()) return;
+        if (!stem.empty()) stem.push_back("");
+        stem.insert(stem.end(), part.begin(), part.end());
+    };
+    std::vector<std::string> portions;
+    const int sentence_line = q.line_of("sentence");
+    if (!q.sentence.empty() && check_text(q.sentence, what + " sentence", file, sentence_line, out)) {
+        std::vector<std::string> part;
+        for (const std::string& para : paragraphs_of(q.sentence)) {
+            if (!part.empty()) part.push_back("");
+            WrapResult w = wrap_words(sentence_words(para, file, sentence_line, portions, out),
+                                      width, question_line_chars);
+            for (const std::string& word : w.too_long)
+                out.error(file, sentence_line, what + " sentence: the word \"" + word +
+                                                   "\" is longer than a line");
+            part.insert(part.end(), w.lines.begin(), w.lines.end());
+        }
+        add_part(part);
+    }
+    if (portions.empty() && q.prompt.empty())
+        out.error(file, q.line, what + ": a question without a <portion> in its sentence needs "
+                                       "a \"prompt\"");
+    if (!q.prompt.empty() && check_plain(q.prompt, what + " prompt", file, q.line_of("prompt"), out))
+        add_part(wrap_paragraphs(q.prompt, width, question_line_chars, what + " prompt", file,
+                                 q.line_of("prompt"), out));
+    if (!stem.empty()) stem.push_back("");
+    for (std::size_t i = 0; i < q.choices.size() && i < 4; ++i) {
+        const std::string text = trim(q.choices[i]);
+        const std::string cw = what + " choice " + n2s(static_cast<long>(i) + 1);
+        const int line = q.line_of("choices." + n2s(static_cast<long>(i) + 1));
+        r.choice_rows[i] = static_cast<int>(stem.size());
+        if (text.empty()) out.error(file, line, cw + " is empty");
+        if (text.find('\n') != std::string::npos)
+            out.error(file, line, cw + ": a choice is a single paragraph");
+        if (!check_plain(text, cw, file, line, out)) continue;
+        std::string label = std::string(1, choice_letter(r.answer_set, static_cast<int>(i) + 1)) + ". ";
+        std::vector<std::string> lines = wrap_choice(text, label, width, cw, file, line, out);
+        stem.insert(stem.end(), lines.begin(), lines.end());
+    }
+    return portions;
+}
+
+// The explanation blocks into r.blocks: one per choice, or one for both outcomes.
+void drill_blocks(const DrillQuestionSource& q, const QuestionLayout& layout, Record& r,
+                  const std::string& what, const std::string& file, Findings& out) {
+    const DisplayLimits& lim = layout.limits;
+    const int soft = drill_author_limits(layout).explanation_lines;
+    const std::string window = "explanation window";
+    if (keys_of(layout).per_choice_explanations) {
+        if (!q.has("explanations"))
+            out.error(file, q.line, what + ": \"explanations\" is missing (one per choice)");
+        else if (q.explanations.size() != q.choices.size())
+            out.error(file, q.line_of("explanations"),
+                      what + ": one explanation per choice is needed (" +
+                          n2s(static_cast<long>(q.choices.size())) + " choices, " +
+                          n2s(static_cast<long>(q.explanations.size())) + " explanations)");
+        for (std::size_t i = 0; i < q.explanations.size() && i < 4; ++i) {
+            const std::string n = n2s(static_cast<long>(i) + 1);
+            r.blocks.push_back(wrap_block(q.explanations[i], lim.block_cols, lim.block_max_rows,
+                                          what + " explanation " + n, window, file,
+                                          q.line_of("explanations." + n), out));
+        }
+        while (r.blocks.size() < 4) r.blocks.emplace_back();
+        return;
+    }
+    std::vector<std::string> block;
+    if (!q.has("explanation"))
+        out.error(file, q.line, what + ": \"explanation\" is missing (one block, shown after "
+                                       "a right and after a wrong answer)");
+    else
+        block = wrap_block(q.explanation, lim.block_cols, lim.block_max_rows,
+                           what + " explanation", window, file, q.line_of("explanation"), out);
+    const int e = static_cast<int>(block.size());
+    if (soft && e > soft && e <= lim.block_max_rows)
+        out.warning(file, q.line_of("explanation"),
+                    what + ": the explanation takes " + n2s(e) + " lines (keep it to " +
+                        n2s(soft) + ")");
+    r.blocks.push_back(block);
+}
+
+}  // namespace
+
 Record render_drill_question(const DrillQuestionSource& q, const SkillFile& target,
                              const std::string& file, Findings& out) {
     const QuestionLayout& layout = *target.layout;
     const DisplayLimits& lim = layout.limits;
     const DrillAuthorLimits& soft = drill_author_limits(layout);
-    const LayoutKeys keys = keys_of(layout);
-    const int width = std::min(line_room(lim.stem_cols), question_line_chars);
+    const bool has_hint = keys_of(layout).hint;
     const std::string what = "question " + n2s(q.number);
     Record r;
     r.question_number = q.number;
@@ -223,50 +312,8 @@ Record render_drill_question(const DrillQuestionSource& q, const SkillFile& targ
         out.error(file, q.line_of("passage"),
                   what + ": \"passage\" must name one of the passages 1.." + n2s(skill_passages));
 
-    // Stem: sentence, prompt and choices, a blank line between parts.
-    std::vector<std::string> stem;
-    auto add_part = [&](const std::vector<std::string>& part) {
-        if (part.empty()) return;
-        if (!stem.empty()) stem.push_back("");
-        stem.insert(stem.end(), part.begin(), part.end());
-    };
-    std::vector<std::string> portions;
-    if (!q.sentence.empty() &&
-        check_text(q.sentence, what + " sentence", file, q.line_of("sentence"), out)) {
-        std::vector<std::string> part;
-        for (const std::string& para : paragraphs_of(q.sentence)) {
-            if (!part.empty()) part.push_back("");
-            std::vector<Word> words =
-                sentence_words(para, file, q.line_of("sentence"), portions, out);
-            WrapResult w = wrap_words(words, width, question_line_chars);
-            for (const std::string& word : w.too_long)
-                out.error(file, q.line_of("sentence"), what + " sentence: the word \"" + word +
-                                                           "\" is longer than a line");
-            part.insert(part.end(), w.lines.begin(), w.lines.end());
-        }
-        add_part(part);
-    }
-    if (portions.empty() && q.prompt.empty())
-        out.error(file, q.line, what + ": a question without a <portion> in its sentence needs "
-                                       "a \"prompt\"");
-    if (!q.prompt.empty() &&
-        check_plain(q.prompt, what + " prompt", file, q.line_of("prompt"), out))
-        add_part(wrap_paragraphs(q.prompt, width, question_line_chars, what + " prompt", file,
-                                 q.line_of("prompt"), out));
-    if (!stem.empty()) stem.push_back("");
-    for (std::size_t i = 0; i < q.choices.size() && i < 4; ++i) {
-        const std::string text = trim(q.choices[i]);
-        const std::string cw = what + " choice " + n2s(static_cast<long>(i) + 1);
-        const int line = q.line_of("choices." + n2s(static_cast<long>(i) + 1));
-        r.choice_rows[i] = static_cast<int>(stem.size());
-        if (text.empty()) out.error(file, line, cw + " is empty");
-        if (text.find('\n') != std::string::npos)
-            out.error(file, line, cw + ": a choice is a single paragraph");
-        if (!check_plain(text, cw, file, line, out)) continue;
-        std::string label = std::string(1, choice_letter(r.answer_set, static_cast<int>(i) + 1)) + ". ";
-        std::vector<std::string> lines = wrap_choice(text, label, width, cw, file, line, out);
-        stem.insert(stem.end(), lines.begin(), lines.end());
-    }
+    const int width = std::min(line_room(lim.stem_cols), question_line_chars);
+    std::vector<std::string> portions = drill_stem(q, width, r, what, file, out);
     if (portions.size() == 1 && !q.choices.empty()) {
         const std::string first = trim(q.choices[0]);
         if (first != "NO CHANGE" && first != portions[0])
@@ -274,8 +321,7 @@ Record render_drill_question(const DrillQuestionSource& q, const SkillFile& targ
                         what + ": the first choice of a portion item keeps the text as it stands "
                                "(\"NO CHANGE\")");
     }
-    r.stem = stem;
-    const int s = static_cast<int>(stem.size());
+    const int s = static_cast<int>(r.stem.size());
     if (s > lim.stem_rows)
         out.error(file, q.line, what + ": the stem takes " + n2s(s) +
                                     " lines; the question window shows " + n2s(lim.stem_rows));
@@ -283,40 +329,8 @@ Record render_drill_question(const DrillQuestionSource& q, const SkillFile& targ
         out.warning(file, q.line, what + ": the stem takes " + n2s(s) + " lines (keep it to " +
                                       n2s(soft.stem_lines) + ")");
 
-    // Explanations: one per choice (prepsk1) or one block for both outcomes.
-    const std::string window = "explanation window";
-    if (keys.per_choice_explanations) {
-        if (!q.has("explanations"))
-            out.error(file, q.line, what + ": \"explanations\" is missing (one per choice)");
-        else if (q.explanations.size() != q.choices.size())
-            out.error(file, q.line_of("explanations"),
-                      what + ": one explanation per choice is needed (" +
-                          n2s(static_cast<long>(q.choices.size())) + " choices, " +
-                          n2s(static_cast<long>(q.explanations.size())) + " explanations)");
-        for (std::size_t i = 0; i < q.explanations.size() && i < 4; ++i)
-            r.blocks.push_back(wrap_block(q.explanations[i],
-                                          lim.block_cols, lim.block_max_rows,
-                                          what + " explanation " + n2s(static_cast<long>(i) + 1),
-                                          window, file,
-                                          q.line_of("explanations." + n2s(static_cast<long>(i) + 1)),
-                                          out));
-        while (r.blocks.size() < 4) r.blocks.emplace_back();
-    } else {
-        std::vector<std::string> block;
-        if (!q.has("explanation"))
-            out.error(file, q.line, what + ": \"explanation\" is missing (one block, shown after "
-                                           "a right and after a wrong answer)");
-        else
-            block = wrap_block(q.explanation, lim.block_cols, lim.block_max_rows,
-                               what + " explanation", window, file, q.line_of("explanation"), out);
-        if (soft.explanation_lines && static_cast<int>(block.size()) > soft.explanation_lines &&
-            static_cast<int>(block.size()) <= lim.block_max_rows)
-            out.warning(file, q.line_of("explanation"),
-                        what + ": the explanation takes " + n2s(static_cast<long>(block.size())) +
-                            " lines (keep it to " + n2s(soft.explanation_lines) + ")");
-        r.blocks.push_back(block);
-    }
-    if (keys.hint) {
+    drill_blocks(q, layout, r, what, file, out);
+    if (has_hint) {
         if (!q.has("hint") || q.hint.empty())
             out.error(file, q.line, what + ": the hint is missing");
         else
@@ -326,7 +340,7 @@ Record render_drill_question(const DrillQuestionSource& q, const SkillFile& targ
     if (soft.question_lines && record_length(r) > soft.question_lines)
         out.warning(file, q.line, what + " takes " + n2s(record_length(r)) +
                                       " lines of the file (keep it to " + n2s(soft.question_lines) +
-                                      ": header, stem, explanations" + (keys.hint ? ", hint" : "") +
+                                      ": header, stem, explanations" + (has_hint ? ", hint" : "") +
                                       ")");
     return r;
 }
@@ -408,7 +422,7 @@ std::vector<std::string> render_drill_passage(const PassageSource& src, int numb
         out.error(file, 0, "the passage takes " + n2s(static_cast<long>(body.size())) +
                                " lines after wrapping (at most " + n2s(passage_max_lines) + ")");
     if (words < passage_min_words || words > passage_max_words)
-        out.warning(file, 0, "the passage has " + n2s(words) + " words (write " +
+        out.warning(file, src.paragraph_lines.empty() ? 0 : src.paragraph_lines[0], "the passage has " + n2s(words) + " words (write " +
                                  n2s(passage_min_words) + "-" + n2s(passage_max_words) + ")");
     if (src.title.empty()) out.error(file, 1, "the title is empty");
     if (static_cast<int>(src.title.size()) > passage_title_chars)
