@@ -50,6 +50,29 @@ std::vector<Word> marked_words(const std::vector<MarkedChar>& chars) {
     return words;
 }
 
+static bool is_sentence_number(const Word& w) {
+    if (w.pieces.size() != 1 || w.pieces[0].portion != 0) return false;
+    const std::string& t = w.pieces[0].text;
+    if (t.size() < 3 || t.front() != '[' || t.back() != ']') return false;
+    for (std::size_t i = 1; i + 1 < t.size(); ++i)
+        if (t[i] < '0' || t[i] > '9') return false;
+    return true;
+}
+
+void keep_numbers_with_sentences(std::vector<Word>& words) {
+    std::vector<Word> joined;
+    for (std::size_t i = 0; i < words.size(); ++i) {
+        Word w = words[i];
+        if (is_sentence_number(w) && i + 1 < words.size()) {
+            w.pieces[0].text += ' ';
+            const auto& next = words[++i].pieces;
+            w.pieces.insert(w.pieces.end(), next.begin(), next.end());
+        }
+        joined.push_back(std::move(w));
+    }
+    words = std::move(joined);
+}
+
 std::vector<Word> split_words(const std::string& text) {
     std::vector<Word> words;
     std::string cur;

@@ -53,6 +53,10 @@ struct MarkedChar {
 // Blanks part words; a word's pieces change where the portion changes.
 std::vector<Word> marked_words(const std::vector<MarkedChar>& chars);
 
+// A sentence number such as "[2]" (plain text) is joined to the word after
+// it, so that wrapping never leaves it at the end of a line.
+void keep_numbers_with_sentences(std::vector<Word>& words);
+
 // Splits plain text into words at blanks (no portions).
 std::vector<Word> split_words(const std::string& text);
 

@@ -215,8 +215,9 @@ std::vector<std::string> drill_stem(const DrillQuestionSource& q, int width, Rec
         std::vector<std::string> part;
         for (const std::string& para : paragraphs_of(q.sentence)) {
             if (!part.empty()) part.push_back("");
-            WrapResult w = wrap_words(sentence_words(para, file, sentence_line, portions, out),
-                                      width, question_line_chars);
+            std::vector<Word> words = sentence_words(para, file, sentence_line, portions, out);
+            keep_numbers_with_sentences(words);
+            WrapResult w = wrap_words(words, width, question_line_chars);
             for (const std::string& word : w.too_long)
                 out.error(file, sentence_line, what + " sentence: the word \"" + word +
                                                    "\" is longer than a line");
@@ -410,6 +411,7 @@ std::vector<std::string> render_drill_passage(const PassageSource& src, int numb
         for (const std::string& para : paragraphs_of(src.paragraphs[i])) {
             std::vector<Word> ws = split_words(para);
             words += static_cast<int>(ws.size());
+            keep_numbers_with_sentences(ws);
             WrapResult w = wrap_words(ws, passage_line_chars, passage_line_chars);
             for (const std::string& word : w.too_long)
                 out.error(file, line, "the word \"" + word + "\" is longer than a passage line (" +
