@@ -411,8 +411,9 @@ TEST(DrillCourse, FixtureCompilesWithoutAFindingInCrLf) {
     for (const SkillFile& s : skill_files()) {
         std::string bytes = testing::read_bytes(root / "out" / (skill_stem(s.index) + ".dat"));
         ASSERT_FALSE(bytes.empty()) << s.index;
-        for (std::size_t i = 0; i < bytes.size(); ++i)
+        for (std::size_t i = 0; i < bytes.size(); ++i) {
             if (bytes[i] == '\n') ASSERT_TRUE(i > 0 && bytes[i - 1] == '\r') << s.index << " at " << i;
+        }
     }
     for (int p = 1; p <= skill_passages; ++p)
         EXPECT_NE(testing::read_bytes(root / "out" / (skill_stem(p) + ".pas")).find("\r\n"),
