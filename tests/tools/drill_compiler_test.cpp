@@ -412,7 +412,9 @@ TEST(DrillCourse, FixtureCompilesWithoutAFindingInCrLf) {
         std::string bytes = testing::read_bytes(root / "out" / (skill_stem(s.index) + ".dat"));
         ASSERT_FALSE(bytes.empty()) << s.index;
         for (std::size_t i = 0; i < bytes.size(); ++i) {
-            if (bytes[i] == '\n') ASSERT_TRUE(i > 0 && bytes[i - 1] == '\r') << s.index << " at " << i;
+            if (bytes[i] == '\n') {
+                ASSERT_TRUE(i > 0 && bytes[i - 1] == '\r') << s.index << " at " << i;
+            }
         }
     }
     for (int p = 1; p <= skill_passages; ++p)
