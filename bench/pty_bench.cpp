@@ -18,6 +18,7 @@
 //   --quit KEYS         keys that end the program (first-screen, peak-rss)
 //   --seconds N         idle time (default 10)     --runs N   runs (default 20)
 //   --env NAME=VALUE    added to the program's environment (repeatable)
+//   --arg VALUE         a command-line argument of the program (repeatable)
 //
 // KEYS are characters as typed, with <esc> <enter> <space> <tab> <bs> <up>
 // <down> <left> <right> <home> <end> <pgup> <pgdn> <ins> <del> <f1>..<f10>.
@@ -42,9 +43,17 @@ namespace {
 struct Options {
     std::string command, program, cwd, ready, prep, prep_ready, keys, quit;
     std::vector<std::string> env;
+    std::vector<std::string> args;
     int seconds = 10;
     int runs = 20;
 };
+
+// The program's argv: its name, then the --arg values.
+std::vector<std::string> program_args(const Options& o) {
+    std::vector<std::string> argv{o.program};
+    argv.insert(argv.end(), o.args.begin(), o.args.end());
+    return argv;
+}
 
 [[noreturn]] void fail(const std::string& why) {
     std::fprintf(stderr, "zel_pty_bench: %s\n", why.c_str());
@@ -117,7 +126,7 @@ void start_ready(PtyScreen& pty, const Options& o) {
 }
 
 int idle_cpu(const Options& o) {
-    PtyScreen pty(o.program, {o.program}, pty_options(o));
+    PtyScreen pty(o.program, program_args(o), pty_options(o));
     start_ready(pty, o);
     if (!o.keys.empty()) press(pty, o.keys);
     pty.wait_quiet(300, 5000);
@@ -132,7 +141,7 @@ int idle_cpu(const Options& o) {
 }
 
 int key_bytes(const Options& o) {
-    PtyScreen pty(o.program, {o.program}, pty_options(o));
+    PtyScreen pty(o.program, program_args(o), pty_options(o));
     start_ready(pty, o);
     std::size_t before = pty.bytes_received();
     long long cpu0 = pty.cpu_ns();
@@ -154,7 +163,7 @@ int first_screen(const Options& o) {
     std::vector<double> ms;
     for (int i = 0; i < o.runs; ++i) {
         long long t0 = now_ns();
-        PtyScreen pty(o.program, {o.program}, pty_options(o));
+        PtyScreen pty(o.program, program_args(o), pty_options(o));
         if (!pty.wait_for_text(o.ready, 10000)) fail("\"" + o.ready + "\" never showed:\n" + pty.screen_text());
         ms.push_back(static_cast<double>(now_ns() - t0) / 1e6);
         pty.wait_quiet(50, 2000);
@@ -168,7 +177,7 @@ int first_screen(const Options& o) {
 }
 
 int logo(const Options& o) {
-    PtyScreen pty(o.program, {o.program}, pty_options(o));
+    PtyScreen pty(o.program, program_args(o), pty_options(o));
     pty.wait_quiet(300, 5000);   // the picture is up
     std::size_t bytes = pty.bytes_received();
     long long cpu0 = pty.cpu_ns(), t0 = now_ns();
@@ -183,7 +192,7 @@ int logo(const Options& o) {
 }
 
 int peak_rss(const Options& o) {
-    PtyScreen pty(o.program, {o.program}, pty_options(o));
+    PtyScreen pty(o.program, program_args(o), pty_options(o));
     start_ready(pty, o);
     if (!o.keys.empty()) press(pty, o.keys);
     press(pty, o.quit);
@@ -213,6 +222,7 @@ int main(int argc, char** argv) {
         else if (a == "--seconds") o.seconds = std::atoi(v.c_str());
         else if (a == "--runs") o.runs = std::atoi(v.c_str());
         else if (a == "--env") o.env.push_back(v);
+        else if (a == "--arg") o.args.push_back(v);
         else fail("unknown option " + a);
     }
     if (o.ready.empty()) fail("--ready TEXT is needed");

@@ -173,5 +173,34 @@ measure_key_bytes preptutr "second try's answer rows (Space)" "$TUTR" preptutr "
     "<space>b" "INCORRECT CHOICE" "<2048"
 measure_idle_cpu preptutr "$TUTR" preptutr "$TUTR_READY" "<space>"
 
+# --- prepsk1, prepsk2, prepsk3 -------------------------------------------------
+# The real drills, started with the arguments the skill builder menu gives;
+# question 1's right answer is B in each.
+cmake --build "$BUILD_DIR" -j"$(nproc)" --target prepsk1 prepsk2 prepsk3 >/dev/null
+DRILL="$WORK/drill"
+make_course "$DRILL" prepsk1 prepsk2 prepsk3
+cp "$COURSE_DATA"/zeles* "$COURSE_DATA/zel_ske.hlp" "$DRILL/"
+drill_args() {
+    case "$1" in
+        prepsk1) echo "--arg 1 --arg 3 --arg 4" ;;
+        prepsk2) echo "--arg 5 --arg 11 --arg 12" ;;
+        prepsk3) echo "--arg 4 --arg 1 --arg 2" ;;
+    esac
+}
+for drill in prepsk1 prepsk2 prepsk3; do
+    # shellcheck disable=SC2046
+    out="$("$BENCH" key-bytes "$DRILL/$drill" $(drill_args $drill) --cwd "$DRILL" --ready "SKILL BUILDER" \
+        --prep "<space>" --prep-ready "QUESTION:" --keys "b")"
+    row "$drill: bytes, answer with its explanation" "$(value_of "$(grep key-bytes <<<"$out")")" "bytes" "<2048"
+    # shellcheck disable=SC2046
+    out="$("$BENCH" key-bytes "$DRILL/$drill" $(drill_args $drill) --cwd "$DRILL" --ready "SKILL BUILDER" \
+        --prep "<space>b" --prep-ready "CONTINUE :  <F5>" --keys "<space>")"
+    row "$drill: bytes, next question" "$(value_of "$(grep key-bytes <<<"$out")")" "bytes" "<2048"
+    # shellcheck disable=SC2046
+    out="$("$BENCH" idle-cpu "$DRILL/$drill" $(drill_args $drill) --cwd "$DRILL" --ready "SKILL BUILDER" \
+        --keys "<space>" --seconds "$IDLE_SECONDS")"
+    row "$drill: CPU waiting for a key (${IDLE_SECONDS} s)" "$(value_of "$(grep idle-cpu <<<"$out")")" "%core" "<1"
+done
+
 printf '%-44s %12s %-6s %-8s %s\n' "figure" "value" "unit" "target" ""
 printf '%s\n' "${ROWS[@]}"
