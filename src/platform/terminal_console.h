@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "console.h"
+#include "cups_printer.h"
 
 struct screen;   // ncurses' SCREEN
 
@@ -71,6 +72,14 @@ public:
     void sleep_past(long t) override;
     LaunchResult spawn_wait(const std::string& name, const std::vector<std::string>& args) override;
     int exec(const std::string& name, const std::vector<std::string>& args) override;
+    PrinterState printer_state() override {
+        present();
+        return cups_printer_state();
+    }
+    bool print_text(const std::string& title, const std::string& text) override {
+        present();
+        return cups_print_text(title, text);
+    }
 
 private:
     bool too_small() const;
