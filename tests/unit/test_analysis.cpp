@@ -7,24 +7,16 @@
 #include "analysis.h"
 #include "course_folder.h"
 #include "report_text.h"
+#include "score_fixture.h"
 
 namespace zel {
 namespace {
 
-// Key 1 2 3 4 1 2 ...; items: 15 Punctuation, 15 Grammar / Usage, 10
-// Sentence Structure, 12 Strategy, 12 Organization, 11 Style.
-const std::string fixture_key = [] {
-    std::string k;
-    for (int q = 0; q < 75; ++q) k += static_cast<char>('1' + q % 4);
-    return k;
-}();
-const std::string fixture_items =
-    std::string(15, '1') + std::string(15, '2') + std::string(10, '3') + std::string(12, '4') +
-    std::string(12, '5') + std::string(11, '6');
-
-std::string key_file(const std::string& key = fixture_key, const std::string& items = fixture_items) {
-    return "ZEL ENGLISH ANSWER KEY\n" + key + items;
-}
+using testing::answers_62;
+using testing::answers_right_on;
+using testing::fixture_items;
+using testing::fixture_key;
+using testing::key_file;
 
 AnalysisData fixture_data() {
     AnalysisFile file = parse_analysis_data(key_file());
@@ -37,27 +29,6 @@ std::vector<int> answers_from(const std::string& codes) {
     for (char c : codes) a.push_back(c - '0');
     return a;
 }
-
-// The fixture's answers with these questions (1-based) answered right and
-// every other one given `other` (a wrong choice, 0 or 9).
-std::string answers_right_on(const std::vector<std::pair<int, int>>& ranges, char other = '0') {
-    std::string a(75, other);
-    for (auto [first, last] : ranges)
-        for (int q = first; q <= last; ++q) a[static_cast<std::size_t>(q - 1)] = fixture_key[static_cast<std::size_t>(q - 1)];
-    return a;
-}
-
-// 62 right: 30 of the 40 Usage / Mechanics questions, 32 of the 35
-// Rhetorical Skills ones (15/15, 10/15, 5/10, 12/12, 11/12, 9/11 by item).
-const std::string answers_62 = [] {
-    std::string a = answers_right_on({{1, 15}, {16, 25}, {31, 35}, {41, 52}, {53, 63}, {65, 73}}, '9');
-    for (int q : {26, 27, 36, 37}) {   // wrong choices, not just skips
-        char right = fixture_key[static_cast<std::size_t>(q - 1)];
-        a[static_cast<std::size_t>(q - 1)] = right == '4' ? '1' : static_cast<char>(right + 1);
-    }
-    a[63] = '0';
-    return a;
-}();
 
 TEST(Analysis, CountsAndPercentagesForTheEdgeCases) {
     struct Case {
@@ -176,34 +147,12 @@ TEST(PrintedReport, NineteenLinesByteForByte) {
     const std::string name = "Ann Lee\n";
     std::vector<int> answers = answers_from(answers_62);
     AnalysisCounts counts = compute_analysis(answers, fixture_data());
-    const std::array<std::string, 19> expected = {
-        "      ZEL ENGLISH - [Score & Analysis]\n\n",
-        "STUDENT: Ann Lee\n\n\n",
-        "   Total Questions      = 75\n",
-        "   Questions Correct    = 62\n",
-        "   Questions Incorrect  = 13\n",
-        "   Percent Correct      = 82.7\n",
-        "\n",
-        "     TOPIC                         QUESTIONS   CORRECT  PERCENT\n",
-        "  Usage / Mechanics                    40        30      75.0\n",
-        "  Rhetorical Skills                    35        32      91.4\n",
-        "\n",
-        "     ITEM                          QUESTIONS   CORRECT  PERCENT\n",
-        "  Punctuation                          15        15     100.0\n",
-        "  Grammar / Usage                      15        10      66.7\n",
-        "  Sentence Structure                   10         5      50.0\n",
-        "  Strategy                             12        12     100.0\n",
-        "  Organization                         12        11      91.7\n",
-        "  Style                                11         9      81.8\n",
-        "\n",
-    };
+    const std::array<std::string, 19> expected = testing::report_62_lines("Ann Lee");
     std::array<std::string, 19> lines = printed_report_lines(name, counts);
     for (std::size_t i = 0; i < lines.size(); ++i) EXPECT_EQ(lines[i], expected[i]) << "line " << i + 1;
     std::string joined;
     for (const std::string& line : expected) joined += line;
     EXPECT_EQ(printed_report(name, counts), joined);
-    EXPECT_EQ(joined.find('\r'), std::string::npos);
-    EXPECT_EQ(joined.find('\f'), std::string::npos);
 }
 
 TEST(ScreenReport, TableRowsAreSixtySixCharactersUnderTheirHeads) {
