@@ -1,4 +1,4 @@
-// The terminal console's printer: a CUPS destination, chosen as lp chooses
+// The printer of a program that prints: a CUPS destination, chosen as lp chooses
 // it (LPDEST, PRINTER, the user's lpoptions default, the server's default;
 // CUPS_SERVER names the scheduler). Its state stands in for the status byte
 // of the PC's printer port.
@@ -11,6 +11,7 @@
 #include <string>
 
 #include "console.h"
+#include "terminal_console.h"
 
 namespace zel {
 
@@ -29,5 +30,8 @@ PrinterState cups_printer_state();
 // Sends `text` as one text/plain job named `title` to the destination. True
 // once the scheduler has taken the whole job.
 bool cups_print_text(const std::string& title, const std::string& text);
+
+// The two above, for the terminal console of the program that prints.
+inline constexpr PrinterDriver cups_printer{cups_printer_state, cups_print_text};
 
 }  // namespace zel
