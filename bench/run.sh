@@ -149,6 +149,7 @@ SCOR_READY="Press the SPACE BAR to see your report."
 REPORT=(--prep "<space>" --prep-ready "<ESC> EXIT" --quit "<esc>")
 out="$("$BENCH" first-screen "$SCOR/prepscor" --cwd "$SCOR" --ready "$SCOR_READY" --quit "<space><esc>" --runs "$RUNS")"
 row "prepscor: time to the instructions (median of $RUNS)" "$(value_of "$out")" "ms" "<20"
+measure_peak_rss prepscor "$SCOR" prepscor "$SCOR_READY" "<esc>" "<space>"
 out="$("$BENCH" print-job "$SCOR/prepscor" --cwd "$SCOR" --ready "$SCOR_READY" "${REPORT[@]}" --runs "$RUNS")"
 row "prepscor: F9 to the job taken (median of $RUNS)" "$(value_of "$out")" "ms" "<100"
 out="$("$BENCH" printer-check "$SCOR/prepscor" --cwd "$SCOR" --ready "$SCOR_READY" "${REPORT[@]}" --runs 5 --scheduler none)"
