@@ -22,7 +22,7 @@
 #include "passage_viewer.h"
 #include "pty_screen.h"
 #include "question_file.h"
-#include "test_preptest_files.h"
+#include "question_course_files.h"
 
 using namespace zel;
 using namespace zel::e2e;

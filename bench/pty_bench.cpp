@@ -2,7 +2,8 @@
 // end-to-end harness) and prints one line "<figure> <value> <unit>".
 //
 //   zel_pty_bench idle-cpu     PROGRAM [options]   CPU share while it waits for a key
-//   zel_pty_bench key-bytes    PROGRAM [options]   bytes sent to the terminal for --keys
+//   zel_pty_bench key-bytes    PROGRAM [options]   bytes sent to the terminal for --keys,
+//                                                  and the program's CPU time for them
 //   zel_pty_bench first-screen PROGRAM [options]   median ms from start to --ready text
 //   zel_pty_bench peak-rss     PROGRAM [options]   peak resident memory in KiB
 //   zel_pty_bench logo         PROGRAM [options]   bytes drawing the logo, CPU while it
@@ -144,8 +145,10 @@ int key_bytes(const Options& o) {
     PtyScreen pty(o.program, {o.program}, pty_options(o));
     start_ready(pty, o);
     std::size_t before = pty.bytes_received();
+    long long cpu0 = pty.cpu_ns();
     for (const std::string& k : parse_keys(o.keys, pty.application_cursor_keys())) pty.send(k);
     pty.wait_quiet(200, 5000);
+    long long cpu1 = pty.cpu_ns();
     std::size_t n = pty.bytes_received() - before;
     if (std::getenv("ZEL_BENCH_DUMP")) {
         for (unsigned char c : pty.output().substr(pty.output().size() - n))
@@ -153,6 +156,7 @@ int key_bytes(const Options& o) {
         std::fprintf(stderr, "\n");
     }
     std::printf("key-bytes %zu bytes\n", n);
+    std::printf("key-cpu %.3f ms\n", static_cast<double>(cpu1 - cpu0) / 1e6);
     return 0;
 }
 

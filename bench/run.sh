@@ -75,7 +75,8 @@ measure_key_bytes() {
     local out
     out="$("$BENCH" key-bytes "$dir/$program" --cwd "$dir" --ready "$ready" --keys "$keys" \
         --prep "$prep" --prep-ready "$prep_ready")"
-    row "$label: bytes, $figure" "$(value_of "$out")" "bytes" "$target"
+    row "$label: bytes, $figure" "$(value_of "$(grep key-bytes <<<"$out")")" "bytes" "$target"
+    LAST_KEY_CPU="$(value_of "$(grep key-cpu <<<"$out")")"
 }
 
 # measure_first_screen LABEL DIR PROGRAM READY QUIT_KEYS
@@ -137,6 +138,41 @@ row "preptest: bytes, passage scrolled a line (Up)" "$(test_value scroll-bytes)"
 row "preptest: bytes, next question (Enter)" "$(test_value question-bytes)" "bytes" "<4096"
 row "preptest: question file change (fixture)" "$(test_value file-change)" "ms" "<5"
 row "preptest: question file change (397 lines)" "$(test_value file-change-largest)" "ms" "<5"
+
+# --- prepexpl ---------------------------------------------------------------
+# The real course; only question 72 answered right, so that a search for
+# CORRECT answers from the beginning walks past 71 questions first.
+cmake --build "$BUILD_DIR" -j"$(nproc)" --target prepexpl >/dev/null
+EXPL="$WORK/expl"
+make_course "$EXPL" prepexpl
+cp "$COURSE_DATA"/zelv* "$COURSE_DATA/zel_ex.hlp" "$EXPL/"
+key72="$(tail -c +1 "$COURSE_DATA/ze_zel.dat" | tr -d '\r' | sed -n 2p | cut -c72)"
+answers="$(printf '9%.0s' $(seq 71))${key72}999"
+printf 'none\r\n0600\r\n0600\r\n4\r\n99\r\n%s' "$answers" >"$EXPL/se_zel.dat"
+EXPL_READY="EXPLANATION MODE"
+measure_key_bytes prepexpl "search past 71 questions" "$EXPL" prepexpl "$EXPL_READY" "<f1>" \
+    "<space><f3>" "Start from beginning" "<4096"
+row "prepexpl: CPU time of that search" "$LAST_KEY_CPU" "ms" "<20"
+measure_key_bytes prepexpl "EXPLANATION window up (F5)" "$EXPL" prepexpl "$EXPL_READY" "<f5>" \
+    "<space><f1><f1>" "QUESTION:" "<1024"
+measure_key_bytes prepexpl "choice box down (F6)" "$EXPL" prepexpl "$EXPL_READY" "<f6>" \
+    "<space><f1><f1>" "QUESTION:" "<1024"
+measure_idle_cpu prepexpl "$EXPL" prepexpl "$EXPL_READY"
+
+# --- preptutr ---------------------------------------------------------------
+# The real course on a fresh score file: question 1's right answer is A.
+cmake --build "$BUILD_DIR" -j"$(nproc)" --target preptutr >/dev/null
+TUTR="$WORK/tutr"
+make_course "$TUTR" preptutr
+cp "$COURSE_DATA"/zelv* "$COURSE_DATA/zel_et.hlp" "$TUTR/"
+TUTR_READY="TUTORIAL MODE"
+measure_key_bytes preptutr "answer with its explanation (A)" "$TUTR" preptutr "$TUTR_READY" "a" \
+    "<space>" "QUESTION:" "<2048"
+measure_key_bytes preptutr "hint up (F2)" "$TUTR" preptutr "$TUTR_READY" "<f2>" \
+    "<space>b" "INCORRECT CHOICE" "<2048"
+measure_key_bytes preptutr "second try's answer rows (Space)" "$TUTR" preptutr "$TUTR_READY" "<space>" \
+    "<space>b" "INCORRECT CHOICE" "<2048"
+measure_idle_cpu preptutr "$TUTR" preptutr "$TUTR_READY" "<space>"
 
 # --- prepscor ---------------------------------------------------------------
 # A finished test in the compiled course; printing goes to a private

@@ -64,6 +64,9 @@ int MemoryConsole::read_key() {
     if (script_.empty()) throw ScriptExhausted();
     int k = script_.front().key;
     script_.pop_front();
+    // As on the terminal: a program that does not take a hang-up as a key
+    // ends at once with its regular status.
+    if (k == key::hangup && !hangup_as_key) exit_program(157);
     return k;
 }
 

@@ -2,7 +2,20 @@
 
 #include <cstdio>
 
+#include "passage_viewer.h"
+
 namespace zel {
+
+void make_question_screen(Screen& screen, const std::string& title, int frame, const Rectangle& question,
+                          bool passages) {
+    screen.startup_video_check();
+    screen.clear_screen();
+    screen.set_cursor(0, 0);
+    screen.make_window(0, title, 0, 0, 24, 78, frame);
+    screen.make_window(question_window, "", question.top, question.left, question.bottom, question.right, 0);
+    if (passages) make_passage_windows(screen);
+    else screen.make_window(full_view_window, "", 3, 4, 24, 77, 1);
+}
 
 void show_question_number(Screen& screen, int row, int number, const char* format) {
     char text[16];
@@ -20,12 +33,47 @@ void show_student(Screen& screen, const std::string& name) {
     screen.window_puts(0, name, attr::cyan);
 }
 
+void show_topic(Screen& screen, int topic) {
+    screen.window_xy(0, 0, 51);
+    screen.window_puts(0, "TOPIC: ", attr::normal);
+    screen.window_xy(0, 0, 57);
+    screen.window_puts(0, topic_name(topic), attr::cyan);
+}
+
+const char* topic_name(int topic) {
+    static const char* const names[] = {" ",
+                                        " PUNCTUATION        ",
+                                        " GRAMMAR / USAGE    ",
+                                        " SENTENCE STRUCTURE ",
+                                        " STRATEGY           ",
+                                        " ORGANIZATION       ",
+                                        " STYLE              "};
+    return topic >= 1 && topic <= 6 ? names[topic] : names[0];
+}
+
 void show_stem(Screen& screen, const QuestionFile& file, int start) {
-    int stem_lines = header_field(file.line(start), field::stem_count);
+    show_stem(screen, file, read_record(file, start, test_header_layout));
+}
+
+void show_stem(Screen& screen, const QuestionFile& file, const QuestionRecord& record) {
     screen.clear_window(question_window);
     screen.window_xy(question_window, 0, 0);
-    for (int i = start + 1; i <= start + stem_lines; ++i)
+    for (int i = record.stem.first; i <= record.stem.last; ++i)
         screen.window_puts(question_window, file.line(i), attr::cyan);
+}
+
+const char* choice_label(int index) {
+    static const char* const labels[] = {" ", "A ", "B ", "C ", "D ", "F ", "G ", "H ", "J "};
+    return index >= 1 && index <= 8 ? labels[index] : labels[0];
+}
+
+void mark_choice(Screen& screen, const QuestionRecord& record, int choice, const std::string& text,
+                 int attribute) {
+    if (choice < 1 || choice > 4) return;
+    int row = record.choice_rows[static_cast<std::size_t>(choice - 1)];
+    if (row < 0) return;
+    screen.window_xy(question_window, row, 0);
+    screen.window_puts(question_window, text, attribute);
 }
 
 static void put_mark(Screen& screen, const AnswerMarks& marks, int cursor, const char* mark,

@@ -7,11 +7,24 @@
 #include <vector>
 
 #include "question_file.h"
+#include "question_record.h"
 #include "screen.h"
 
 namespace zel {
 
 constexpr int question_window = 1;
+
+struct Rectangle {
+    int top, left, bottom, right;
+};
+// The question window of the test's screen, under the passage window.
+constexpr Rectangle test_question_rectangle{10, 2, 22, 77};
+
+// The start of every question program: the video check, a cleared screen,
+// window 0 (the whole screen, with `title`) and the question window; with
+// `passages` also the passage window and the full view.
+void make_question_screen(Screen& screen, const std::string& title, int frame, const Rectangle& question,
+                          bool passages);
 
 // Formats of the question number: "%2d" in the test, " %2d " elsewhere.
 constexpr const char* test_number_format = "%2d";
@@ -22,9 +35,24 @@ void show_question_number(Screen& screen, int row, int number, const char* forma
 // "STUDENT: " and the name line on window-0 row 0 (columns 2 and 11).
 void show_student(Screen& screen, const std::string& name);
 
+// "TOPIC: " and the topic's name on window-0 row 0 (columns 51 and 57).
+void show_topic(Screen& screen, int topic);
+// The topic names, 20 characters each (" " for topic 0 and any number outside 1..6).
+const char* topic_name(int topic);
+
 // Clears the question window and writes the stem of the record whose header
 // is at slot `start`, in cyan.
 void show_stem(Screen& screen, const QuestionFile& file, int start);
+void show_stem(Screen& screen, const QuestionFile& file, const QuestionRecord& record);
+
+// The label of choice 1..4 plus a record's letter offset: "A " .. "D ",
+// "F " .. "J "; " " for any other index.
+const char* choice_label(int index);
+// Writes `text` over the start of the question-window row on which `choice`
+// (1..4) begins: the best-answer label in reverse video, or a wrong choice's
+// "*". A choice outside 1..4 has no row and is left alone.
+void mark_choice(Screen& screen, const QuestionRecord& record, int choice, const std::string& text,
+                 int attribute);
 
 // The answer brackets of window 0: the row the mark moves on and the column
 // inside each bracket.

@@ -17,13 +17,13 @@ constexpr int clock_col = 55;
 }  // namespace
 
 int TestSession::show_question() {
-    const std::string header = questions.line(start);
+    const std::string header = questions.line(walk.start);
     int passage_number = header_field(header, field::passage_number);
     change_passage(screen, passage, passage_number, test_passage_file(passage_number));
     int number = header_field(header, field::question_number);
     show_question_number(screen, question_label_row, number, test_number_format);
     show_student(screen, scores.name);
-    show_stem(screen, questions, start);
+    show_stem(screen, questions, walk.start);
     int set = answer_set_of(header);
     screen.window_xy(0, 21, 0);
     screen.window_puts(0, answer_bars[set], attr::normal);

@@ -8,21 +8,18 @@ constexpr const char* key_line =
     " <ESC> EXIT :  <F1> HELP :  <F3> PREVIOUS :  <F7> TIME :  <F8> STATUS";
 // The five brackets under SKIP and the four letters, blank to column 68.
 const std::string mark_row = " [ ]   [ ]   [ ]   [ ]   [ ]  :" + std::string(37, ' ') + "\n";
-constexpr int last_position = questions_per_file - 1;
 
 }  // namespace
 
 TestSession::TestSession(Console& terminal, QuestionLoadHook hook)
-    : console(terminal, [this] { hang_up(); }), screen(console), on_load(std::move(hook)) {}
+    : console(terminal, [this] { hang_up(); }),
+      screen(console),
+      walk{questions, [this](int index) { load_test_file(index); }},
+      on_load(std::move(hook)) {}
 
 void TestSession::start_up() {
     console.show_text_screen();
-    screen.startup_video_check();
-    screen.clear_screen();
-    screen.set_cursor(0, 0);
-    screen.make_window(0, " ZEL ENGLISH - [Test Mode] ", 0, 0, 24, 78, 0);
-    screen.make_window(question_window, "", 10, 2, 22, 77, 0);
-    make_passage_windows(screen);
+    make_question_screen(screen, " ZEL ENGLISH - [Test Mode] ", 0, test_question_rectangle, true);
     screen.make_window(6, " SESSION STATUS ", 16, 10, 24, 62, 1);
     screen.open_window(0, 1);
     screen.open_window(question_window, 1);
@@ -49,7 +46,7 @@ void TestSession::run() {
         int r = show_question();
         if (r == answer::leave) save_and_leave();
         if (r == answer::previous) go_back();
-        else if (!go_forward()) review_or_leave();
+        else if (!walk.forward()) review_or_leave();
     }
 }
 
@@ -59,18 +56,10 @@ bool TestSession::go_to_first_unseen() {
     int first = 0;
     while (first < question_total && scores.answers[static_cast<std::size_t>(first)] != 0) ++first;
     if (first == question_total) return false;
-    file_index = file_of_question(first + 1);
-    load_test_file(file_index);
-    position = position_of_question(first + 1);
-    start = questions.question_starts[static_cast<std::size_t>(position)];
-    // A file that ends before this position has no unshown question left.
-    if (start == 0) {
-        --position;
-        return go_forward();
-    }
-    return true;
+    return walk.go_to_question(first + 1);
 }
 
+// A question file loads outside the time the clock charges.
 void TestSession::load_test_file(int index) {
     long before = console.now();
     load_question_file(screen, questions, test_question_file(index));
@@ -78,46 +67,15 @@ void TestSession::load_test_file(int index) {
     clock.extend(console.now() - before);
 }
 
-// The next question; false when the last one has been passed. A file that
-// holds fewer than 15 questions ends at its first empty start entry.
-bool TestSession::go_forward() {
-    ++position;
-    if (position > last_position || questions.question_starts[static_cast<std::size_t>(position)] == 0) {
-        if (file_index >= test_file_count) return false;
-        load_test_file(++file_index);
-        position = 0;
-    }
-    start = questions.question_starts[static_cast<std::size_t>(position)];
-    return true;
-}
-
 void TestSession::go_back() {
-    if (--position >= 0) {
-        start = questions.question_starts[static_cast<std::size_t>(position)];
-        return;
-    }
-    if (--file_index >= 1) {
-        load_test_file(file_index);
-        position = last_position;
-        while (position > 0 && questions.question_starts[static_cast<std::size_t>(position)] == 0)
-            --position;
-        start = questions.question_starts[static_cast<std::size_t>(position)];
-        return;
-    }
-    file_index = 1;
-    position = 0;
-    start = questions.question_starts[0];
-    show_message(Message::first_question);
+    if (!walk.back()) show_message(Message::first_question);
 }
 
 // Past the last question: Esc in the message saves and leaves; Space starts
 // the review at question 1.
 void TestSession::review_or_leave() {
     show_message(Message::last_question);
-    file_index = 1;
-    load_test_file(file_index);
-    position = 0;
-    start = questions.question_starts[0];
+    walk.open_file(1);
 }
 
 void TestSession::save_scores() {

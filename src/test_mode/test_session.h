@@ -8,6 +8,7 @@
 #include "preptest.h"
 #include "question_file.h"
 #include "question_screen.h"
+#include "question_walk.h"
 #include "score_file.h"
 #include "screen.h"
 #include "test_clock.h"
@@ -35,9 +36,7 @@ struct TestSession {
     ScoreRecord scores;
     TestClock clock;
     AnswerMarks marks{22, {2, 8, 14, 20, 26}};
-    int file_index = 1;              // question file in `questions`, 1..5
-    int position = 0;                // of the current question in it, 0..14
-    int start = 0;                   // slot of its header line
+    QuestionWalk walk;               // the current question among the five files
     bool saves_on_hangup = false;    // true once the questions are under way
     QuestionLoadHook on_load;
 
@@ -47,7 +46,6 @@ struct TestSession {
     void start_up();
     bool go_to_first_unseen();
     void load_test_file(int index);
-    bool go_forward();
     void go_back();
     void review_or_leave();
     void save_scores();

@@ -9,7 +9,7 @@
 #include "memory_console.h"
 #include "preptest.h"
 #include "question_file.h"
-#include "test_preptest_files.h"
+#include "question_course_files.h"
 
 namespace zel::testing {
 

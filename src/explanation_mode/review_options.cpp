@@ -1,0 +1,111 @@
+// The OPTION SELECTION window (which questions, from where) and the search
+// that walks past the questions that do not fit behind a searching screen.
+#include "explanation_session.h"
+#include "passage_viewer.h"
+
+namespace zel {
+
+namespace {
+
+constexpr int option_window = 8;
+constexpr int search_window = 9;
+constexpr const char* exit_line = "              <ESC> EXIT";
+constexpr const char* no_matches = "           NO MATCHES FOUND";
+
+struct OptionLine {
+    int row;
+    const char* text;
+    int scan;
+    int value;
+};
+
+const OptionLine mode_lines[] = {
+    {1, "   <F1> to Examine ALL Questions    ", scan::f1, static_cast<int>(ReviewMode::all)},
+    {4, "   <F3> to Examine CORRECT Answers  ", scan::f3, static_cast<int>(ReviewMode::correct)},
+    {7, "   <F5> to Examine INCORRECT Answers", scan::f5, static_cast<int>(ReviewMode::incorrect)},
+};
+
+const OptionLine start_lines[] = {
+    {1, " <F1>   -  Start from beginning", scan::f1, 1},
+    {3, " <F3>   -  Start at Question 16", scan::f3, 2},
+    {5, " <F5>   -  Start at Question 31", scan::f5, 3},
+    {7, " <F7>   -  Start at Question 46", scan::f7, 4},
+    {9, " <F9>   -  Start at Question 61", scan::f9, 5},
+};
+
+void put_line(Screen& screen, int row, const char* text, int attribute) {
+    screen.window_xy(option_window, row, 0);
+    screen.window_puts(option_window, text, attribute);
+}
+
+// Writes the lines and waits for one of their keys; Esc ends the program.
+template <std::size_t N>
+int choose(Screen& screen, const OptionLine (&lines)[N]) {
+    for (const OptionLine& line : lines) put_line(screen, line.row, line.text, attr::normal);
+    put_line(screen, 12, exit_line, attr::normal);
+    for (;;) {
+        int k = screen.window_getchx(0);
+        if (key_char(k) == 27) exit_program(status::regular);
+        if (key_char(k) != 0) continue;
+        for (const OptionLine& line : lines)
+            if (key_scan(k) == line.scan) return line.value;
+    }
+}
+
+}  // namespace
+
+void ExplanationSession::select_review_mode() {
+    screen.open_window(option_window, 2);
+    screen.clear_window(option_window);
+    if (search_direction == review::none_incorrect) {
+        put_line(screen, 11, no_matches, attr::light_magenta);
+        search_direction = review::after_no_match;
+    }
+    review_mode = static_cast<ReviewMode>(choose(screen, mode_lines));
+    screen.clear_window(option_window);
+}
+
+void ExplanationSession::select_start_point() {
+    walk.file_index = choose(screen, start_lines);
+    screen.close_window(option_window, 0);
+}
+
+int ExplanationSession::search_step() {
+    if (review_mode != ReviewMode::all) {
+        screen.open_window(search_window, 1);
+        searching = true;
+        screen.clear_window(search_window);
+        screen.window_xy(search_window, 15, 29);
+        screen.window_puts(search_window, "S E A R C H I N G", attr::light_red);
+    }
+    const bool right = given_answer() == record.correct_choice;
+    if (right) ++run_correct;
+    else ++run_incorrect;
+    if (record.question_number == question_total) {
+        if (run_correct == question_total && review_mode == ReviewMode::incorrect) {
+            take_down_search();
+            return review::none_incorrect;
+        }
+        if (run_incorrect == question_total && review_mode == ReviewMode::correct) {
+            take_down_search();
+            return review::none_correct;
+        }
+    }
+    if ((review_mode == ReviewMode::correct && !right) || (review_mode == ReviewMode::incorrect && right))
+        return search_direction;
+    take_down_search();
+    run_correct = run_incorrect = 0;
+    return 0;
+}
+
+// The screen as it was before the search comes back; a passage loaded
+// under the searching screen is drawn into the passage window now.
+void ExplanationSession::take_down_search() {
+    if (!searching) return;
+    screen.close_window(search_window, 0);
+    searching = false;
+    if (passage_behind_search) show_passage(screen, passage);
+    passage_behind_search = false;
+}
+
+}  // namespace zel

@@ -1,0 +1,56 @@
+#include "question_record.h"
+
+#include <algorithm>
+
+namespace zel {
+
+const HeaderLayout test_header_layout{0, 4, {3, 6, 9, 12}, 15, 18, 21, {24, 27, 30, 33}, 36, 39, 42};
+const HeaderLayout skill1_header_layout{0, 4, {3, 6, 9, 12}, 15, 18, 21, {24, 27, 30, 33}, no_field, 39, 42};
+const HeaderLayout skill2_header_layout{0, 1, {3, 0, 0, 0}, 6, 9, 12, {15, 18, 21, 24}, no_field, 30, 33};
+const HeaderLayout skill3_header_layout{0, 1, {3, 0, 0, 0}, no_field, 6, 9, {12, 15, 18, 21}, 24, 27, 30};
+
+namespace {
+
+int field_or_zero(const std::string& header, int offset) {
+    return offset == no_field ? 0 : header_field(header, offset);
+}
+
+}  // namespace
+
+const LineRange& QuestionRecord::block_of(int choice) const {
+    static const LineRange none;
+    if (choice < 1 || choice > 4) return none;
+    return blocks[static_cast<std::size_t>(choice - 1)];
+}
+
+QuestionRecord read_record(const QuestionFile& file, int start, const HeaderLayout& layout) {
+    const std::string& header = file.line(start);
+    const int limit = static_cast<int>(file.lines.size());
+    // A count as the file gives it, but between 0 and the buffer's size.
+    auto count = [&](int offset) { return std::clamp(field_or_zero(header, offset), 0, limit); };
+    // The range of `n` lines from `first`, cut off at the end of the buffer.
+    auto range = [&](int first, int n) {
+        return LineRange{first, std::min(first + n, limit) - 1};
+    };
+
+    QuestionRecord r;
+    r.start = start;
+    int next = start + 1;
+    r.stem = range(next, count(layout.stem_count));
+    next = std::min(next + r.stem.count(), limit);
+    for (int i = 0; i < layout.blocks; ++i) {
+        r.blocks[static_cast<std::size_t>(i)] = range(next, count(layout.block_count[static_cast<std::size_t>(i)]));
+        next = std::min(next + r.blocks[static_cast<std::size_t>(i)].count(), limit);
+    }
+    for (int i = layout.blocks; i < 4; ++i) r.blocks[static_cast<std::size_t>(i)] = r.blocks[0];
+    r.hint = range(next, layout.hint_count == no_field ? 0 : count(layout.hint_count));
+    r.question_number = header_field(header, layout.question_number);
+    r.correct_choice = header_field(header, layout.correct_choice);
+    for (std::size_t i = 0; i < 4; ++i) r.choice_rows[i] = header_field(header, layout.choice_rows[i]);
+    r.passage_number = field_or_zero(header, layout.passage_number);
+    r.answer_set = header_field(header, layout.answer_set) == letters_fghj ? letters_fghj : letters_abcd;
+    r.topic_number = header_field(header, layout.topic_number);
+    return r;
+}
+
+}  // namespace zel
