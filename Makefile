@@ -5,9 +5,11 @@ BUILD      ?= build
 JOBS       ?= $(shell nproc 2>/dev/null || echo 2)
 COURSE_DIR := $(BUILD)/course
 DEB_PACKAGES := cmake g++ make pkg-config libncurses-dev libvterm-dev \
-                libgtest-dev libgmock-dev libyaml-cpp-dev
+                libgtest-dev libgmock-dev libyaml-cpp-dev libcups2-dev
+# The printing tests run a CUPS scheduler of their own (never the system's).
+TEST_DEB_PACKAGES := cups-daemon cups-client
 
-.PHONY: run test build course deps bench clean
+.PHONY: run test build course deps test-deps bench clean
 
 run: course
 	@mkdir -p $(COURSE_DIR)
@@ -21,7 +23,7 @@ run: course
 	@cd $(COURSE_DIR) && { ../bin/prepmain; status=$$?; }; \
 	case $$status in 0|157|168) ;; *) echo "prepmain ended with status $$status"; exit $$status ;; esac
 
-test: build
+test: build test-deps
 	cd $(BUILD) && ctest --output-on-failure -j$(JOBS)
 
 course: build
@@ -34,15 +36,22 @@ build: deps
 bench: build
 	bash bench/run.sh
 
-# Installs the Debian packages that are missing (as root, or through sudo).
-deps:
-	@missing=""; for p in $(DEB_PACKAGES); do \
+# Installs the Debian packages of a list that are missing (as root, or through sudo).
+define install_missing
+	@missing=""; for p in $(1); do \
 	  dpkg -s $$p >/dev/null 2>&1 || missing="$$missing $$p"; done; \
 	if [ -n "$$missing" ]; then \
 	  echo "installing:$$missing"; \
 	  if [ "$$(id -u)" = 0 ]; then sudo=""; else sudo=sudo; fi; \
 	  $$sudo apt-get update && $$sudo env DEBIAN_FRONTEND=noninteractive apt-get install -y $$missing; \
 	fi
+endef
+
+deps:
+	$(call install_missing,$(DEB_PACKAGES))
+
+test-deps:
+	$(call install_missing,$(TEST_DEB_PACKAGES))
 
 clean:
 	rm -rf $(BUILD)

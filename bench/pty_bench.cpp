@@ -8,6 +8,13 @@
 //   zel_pty_bench peak-rss     PROGRAM [options]   peak resident memory in KiB
 //   zel_pty_bench logo         PROGRAM [options]   bytes drawing the logo, CPU while it
 //                                                  stays up (until --ready shows)
+//   zel_pty_bench print-job    PROGRAM [options]   median ms from F9 to the screen given
+//                                                  back, the job taken by a private
+//                                                  scheduler's queue (--runs times)
+//   zel_pty_bench printer-check PROGRAM [options]  median and longest ms from F9 to
+//                                                  " PRINTER NOT SELECTED" with
+//                                                  --scheduler silent (takes connections,
+//                                                  never answers) or none
 //
 // Options:
 //   --cwd DIR           folder to run in (the course folder)
@@ -19,6 +26,7 @@
 //   --seconds N         idle time (default 10)     --runs N   runs (default 20)
 //   --env NAME=VALUE    added to the program's environment (repeatable)
 //   --arg VALUE         a command-line argument of the program (repeatable)
+//   --scheduler KIND    silent or none (printer-check)
 //
 // KEYS are characters as typed, with <esc> <enter> <space> <tab> <bs> <up>
 // <down> <left> <right> <home> <end> <pgup> <pgdn> <ins> <del> <f1>..<f10>.
@@ -31,9 +39,11 @@
 #include <cstdlib>
 #include <cstring>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "private_cups.h"
 #include "pty_screen.h"
 
 using namespace zel::e2e;
@@ -41,7 +51,7 @@ using namespace zel::e2e;
 namespace {
 
 struct Options {
-    std::string command, program, cwd, ready, prep, prep_ready, keys, quit;
+    std::string command, program, cwd, ready, prep, prep_ready, keys, quit, scheduler = "silent";
     std::vector<std::string> env;
     std::vector<std::string> args;
     int seconds = 10;
@@ -159,6 +169,12 @@ int key_bytes(const Options& o) {
     return 0;
 }
 
+double median_of(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    std::size_t n = values.size();
+    return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+}
+
 int first_screen(const Options& o) {
     std::vector<double> ms;
     for (int i = 0; i < o.runs; ++i) {
@@ -170,9 +186,7 @@ int first_screen(const Options& o) {
         if (!o.quit.empty()) press(pty, o.quit);
         pty.wait_exit(3000);
     }
-    std::sort(ms.begin(), ms.end());
-    double median = ms.size() % 2 ? ms[ms.size() / 2] : (ms[ms.size() / 2 - 1] + ms[ms.size() / 2]) / 2;
-    std::printf("first-screen %.2f ms\n", median);
+    std::printf("first-screen %.2f ms\n", median_of(ms));
     return 0;
 }
 
@@ -186,6 +200,71 @@ int logo(const Options& o) {
     std::printf("logo-bytes %zu bytes\n", bytes);
     std::printf("logo-cpu %.3f %%\n", 100.0 * static_cast<double>(cpu1 - cpu0) / static_cast<double>(t1 - t0));
     std::printf("logo-seconds %.2f s\n", static_cast<double>(t1 - t0) / 1e9);
+    if (!o.quit.empty()) press(pty, o.quit);
+    pty.wait_exit(3000);
+    return 0;
+}
+
+int print_job(Options o) {
+    PrivateCups cups;
+    cups.add_queue("zel");
+    std::vector<std::string> env = cups.client_env();
+    o.env.insert(o.env.begin(), env.begin(), env.end());
+    PtyScreen pty(o.program, {o.program}, pty_options(o));
+    start_ready(pty, o);
+    const std::string report = pty.screen_text();
+    const int cursor_row = pty.cursor_row(), cursor_col = pty.cursor_col();
+    std::vector<double> ms;
+    for (int i = 0; i < o.runs; ++i) {
+        std::size_t before = pty.bytes_received();
+        long long t0 = now_ns();
+        pty.send(PtyScreen::key_bytes(Key::f9, pty.application_cursor_keys()));
+        // The report is back (with its cursor) once the printing window has
+        // come and gone: only after the scheduler has taken the job.
+        bool back = pty.wait_until(
+            [&] {
+                return pty.bytes_received() > before && pty.cursor_row() == cursor_row &&
+                       pty.cursor_col() == cursor_col && pty.screen_text() == report;
+            },
+            10000);
+        if (!back) fail("the report never came back:\n" + pty.screen_text());
+        ms.push_back(static_cast<double>(now_ns() - t0) / 1e6);
+        pty.wait_quiet(50, 2000);
+    }
+    if (!cups.wait_for_captured("zel", static_cast<std::size_t>(o.runs)))
+        fail("the queue did not receive every job:\n" + cups.log());
+    std::printf("print-job %.2f ms\n", median_of(ms));
+    if (!o.quit.empty()) press(pty, o.quit);
+    pty.wait_exit(3000);
+    return 0;
+}
+
+int printer_check(Options o) {
+    std::unique_ptr<SilentScheduler> silent;
+    TempFolder nowhere;
+    std::string server = nowhere.file("cups.sock");
+    if (o.scheduler == "silent") {
+        silent = std::make_unique<SilentScheduler>();
+        server = silent->socket();
+    } else if (o.scheduler != "none") {
+        fail("--scheduler is silent or none");
+    }
+    o.env.insert(o.env.begin(), {"CUPS_SERVER=" + server, "HOME=" + nowhere.path().string(), "PRINTER", "LPDEST"});
+    PtyScreen pty(o.program, {o.program}, pty_options(o));
+    start_ready(pty, o);
+    std::vector<double> ms;
+    for (int i = 0; i < o.runs; ++i) {
+        long long t0 = now_ns();
+        pty.send(PtyScreen::key_bytes(Key::f9, pty.application_cursor_keys()));
+        if (!pty.wait_for_text(" PRINTER NOT SELECTED", 30000)) fail("no message:\n" + pty.screen_text());
+        ms.push_back(static_cast<double>(now_ns() - t0) / 1e6);
+        pty.wait_quiet(50, 2000);
+        pty.send(" ");
+        pty.wait_until([&] { return !pty.contains(" PRINTER NOT SELECTED"); }, 3000);
+        pty.wait_quiet(50, 2000);
+    }
+    std::printf("printer-check %.2f ms\n", median_of(ms));
+    std::printf("printer-check-longest %.2f ms\n", *std::max_element(ms.begin(), ms.end()));
     if (!o.quit.empty()) press(pty, o.quit);
     pty.wait_exit(3000);
     return 0;
@@ -206,7 +285,7 @@ int peak_rss(const Options& o) {
 
 int main(int argc, char** argv) {
     Options o;
-    if (argc < 3) fail("usage: zel_pty_bench idle-cpu|key-bytes|first-screen|peak-rss|logo PROGRAM [options]");
+    if (argc < 3) fail("usage: zel_pty_bench idle-cpu|key-bytes|first-screen|peak-rss|logo|print-job|printer-check PROGRAM [options]");
     o.command = argv[1];
     o.program = argv[2];
     for (int i = 3; i < argc; ++i) {
@@ -223,6 +302,7 @@ int main(int argc, char** argv) {
         else if (a == "--runs") o.runs = std::atoi(v.c_str());
         else if (a == "--env") o.env.push_back(v);
         else if (a == "--arg") o.args.push_back(v);
+        else if (a == "--scheduler") o.scheduler = v;
         else fail("unknown option " + a);
     }
     if (o.ready.empty()) fail("--ready TEXT is needed");
@@ -231,5 +311,7 @@ int main(int argc, char** argv) {
     if (o.command == "key-bytes") return key_bytes(o);
     if (o.command == "first-screen") return first_screen(o);
     if (o.command == "peak-rss") return peak_rss(o);
+    if (o.command == "print-job") return print_job(o);
+    if (o.command == "printer-check") return printer_check(o);
     fail("unknown figure " + o.command);
 }

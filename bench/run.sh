@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Terminal figures of the suite's programs, measured on a pseudo-terminal:
 # CPU while a program waits for a key, bytes sent to the terminal for common
-# screen changes, time to the first screen and peak memory.
+# screen changes, time to the first screen, peak memory, and how long printing
+# and the printer check keep the screen waiting.
 #
 #   bench/run.sh            build what is needed into build/ and print the table
 #   BUILD_DIR=dir bench/run.sh
@@ -22,7 +23,7 @@ if [[ ! -f "$BUILD_DIR/CMakeCache.txt" ]]; then
     cmake -S "$ROOT" -B "$BUILD_DIR" >/dev/null
 fi
 cmake --build "$BUILD_DIR" -j"$(nproc)" --target zel_pty_bench zel_stub_child prepmenu prepmain \
-    prepskil prepname course >/dev/null
+    prepskil prepname prepscor course >/dev/null
 COURSE_DATA="$BUILD_DIR/course-data"
 
 WORK="$(mktemp -d)"
@@ -200,6 +201,31 @@ for drill in prepsk1 prepsk2 prepsk3; do
     out="$("$BENCH" idle-cpu "$DRILL/$drill" $(drill_args $drill) --cwd "$DRILL" --ready "SKILL BUILDER" \
         --keys "<space>" --seconds "$IDLE_SECONDS")"
     row "$drill: CPU waiting for a key (${IDLE_SECONDS} s)" "$(value_of "$(grep idle-cpu <<<"$out")")" "%core" "<1"
+done
+
+# --- prepscor ---------------------------------------------------------------
+# A finished test in the compiled course; printing goes to a private
+# scheduler the tool starts (print-job) or to one that never answers.
+SCOR="$WORK/scor"
+make_course "$SCOR" prepscor
+cp "$COURSE_DATA/prepscor.hlp" "$COURSE_DATA/ze_zel.dat" "$SCOR/"
+printf 'none\r\n0815\r\n0815\r\n4\r\n99\r\n%s' "$(printf '1%.0s' $(seq 75))" >"$SCOR/se_zel.dat"
+SCOR_READY="Press the SPACE BAR to see your report."
+REPORT=(--prep "<space>" --prep-ready "<ESC> EXIT" --quit "<esc>")
+out="$("$BENCH" first-screen "$SCOR/prepscor" --cwd "$SCOR" --ready "$SCOR_READY" --quit "<space><esc>" --runs "$RUNS")"
+row "prepscor: time to the instructions (median of $RUNS)" "$(value_of "$out")" "ms" "<20"
+measure_peak_rss prepscor "$SCOR" prepscor "$SCOR_READY" "<esc>" "<space>"
+out="$("$BENCH" print-job "$SCOR/prepscor" --cwd "$SCOR" --ready "$SCOR_READY" "${REPORT[@]}" --runs "$RUNS")"
+row "prepscor: F9 to the job taken (median of $RUNS)" "$(value_of "$out")" "ms" "<100"
+out="$("$BENCH" printer-check "$SCOR/prepscor" --cwd "$SCOR" --ready "$SCOR_READY" "${REPORT[@]}" --runs 5 --scheduler none)"
+row "prepscor: F9, no scheduler (median of 5)" "$(value_of "$(grep '^printer-check ' <<<"$out")")" "ms" "<100"
+for printer in "" "PRINTER=zel"; do
+    env_args=()
+    label="prepscor: F9, silent scheduler (longest of 3)"
+    if [[ -n "$printer" ]]; then env_args=(--env "$printer"); label="prepscor: F9, silent scheduler, $printer (longest)"; fi
+    out="$("$BENCH" printer-check "$SCOR/prepscor" --cwd "$SCOR" --ready "$SCOR_READY" "${REPORT[@]}" --runs 3 \
+        --scheduler silent "${env_args[@]}")"
+    row "$label" "$(value_of "$(grep '^printer-check-longest ' <<<"$out")")" "ms" "<2500"
 done
 
 printf '%-44s %12s %-6s %-8s %s\n' "figure" "value" "unit" "target" ""

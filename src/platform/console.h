@@ -1,10 +1,11 @@
 // The one interface between the programs and the machine they run on.
 //
 // The programs were written for a PC text screen: an 80 x 25 video memory of
-// character/attribute pairs, BIOS key codes, a seconds clock and a way to start
-// sibling programs. A Console provides exactly that. The terminal console
-// (terminal_console.h) draws on a real terminal through ncursesw; the memory
-// console (memory_console.h) runs scripted keys on a virtual clock for tests.
+// character/attribute pairs, BIOS key codes, a seconds clock, a way to start
+// sibling programs and a printer. A Console provides exactly that. The
+// terminal console (terminal_console.h) draws on a real terminal through
+// ncursesw and prints through CUPS; the memory console (memory_console.h) runs
+// scripted keys on a virtual clock for tests and records what is printed.
 #pragma once
 
 #include <cstdint>
@@ -49,6 +50,10 @@ inline int key_scan(int k) { return (k >> 8) & 0xFF; }
 
 // The BIOS value of a plain character typed on a US keyboard.
 int key_for_char(unsigned char ch);
+
+// The printer as its old status byte told it: ready, busy, or not selected
+// (off line, or no printer at all).
+enum class PrinterState { ready, busy, not_selected };
 
 // The outcome of starting a sibling program.
 struct LaunchResult {
@@ -105,6 +110,14 @@ public:
     // Replaces this program with the sibling `name`. Returns only on failure
     // (the errno); on success the program ends here (see ProgramExit).
     virtual int exec(const std::string& name, const std::vector<std::string>& args) = 0;
+
+    // The printer's state now. Presents the screen first, so that what the
+    // program shows meanwhile is seen; takes at most about two seconds.
+    virtual PrinterState printer_state() = 0;
+    // Prints `text` (lines ending in line feeds) as one job named `title`.
+    // False when the printer did not take it. Presents the screen first and
+    // takes at most about two seconds.
+    virtual bool print_text(const std::string& title, const std::string& text) = 0;
 };
 
 // Thrown to end the program from any depth; main() catches it, restores the

@@ -33,6 +33,10 @@ public:
     int exec(const std::string& name, const std::vector<std::string>& args) override {
         return inner_.exec(name, args);
     }
+    PrinterState printer_state() override { return inner_.printer_state(); }
+    bool print_text(const std::string& title, const std::string& text) override {
+        return inner_.print_text(title, text);
+    }
 
 private:
     Console& inner_;

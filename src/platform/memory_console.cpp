@@ -24,6 +24,11 @@ MemoryConsole& MemoryConsole::advance(long seconds) {
     return *this;
 }
 
+MemoryConsole& MemoryConsole::printer_states(std::initializer_list<PrinterState> states) {
+    printer_script_.insert(printer_script_.end(), states);
+    return *this;
+}
+
 std::size_t MemoryConsole::keys_left() const {
     std::size_t n = 0;
     for (const Step& s : script_) n += s.key != 0;
@@ -94,6 +99,23 @@ int MemoryConsole::exec(const std::string& name, const std::vector<std::string>&
     int err = on_exec ? on_exec(launches.back()) : 0;
     if (err == 0) exit_program(0);
     return err;
+}
+
+PrinterState MemoryConsole::printer_state() {
+    present();
+    ++printer_checks;
+    if (printer_script_.empty()) return printer;
+    PrinterState state = printer_script_.front();
+    printer_script_.pop_front();
+    return state;
+}
+
+bool MemoryConsole::print_text(const std::string& title, const std::string& text) {
+    present();
+    if (printer_refuses_jobs) return false;
+    printed.push_back(text);
+    printed_titles.push_back(title);
+    return true;
 }
 
 }  // namespace zel

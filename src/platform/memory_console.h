@@ -1,6 +1,7 @@
 // A console in memory for tests: keys come from a script, the clock is
-// virtual and advances only when the script says so, and launches are
-// recorded (and answered by the test) instead of performed.
+// virtual and advances only when the script says so, launches are recorded
+// (and answered by the test) instead of performed, and the printer answers as
+// the test scripts it and keeps what it is sent.
 #pragma once
 
 #include <array>
@@ -34,6 +35,8 @@ public:
     MemoryConsole& keys(std::initializer_list<int> values);
     MemoryConsole& type(const std::string& text);     // printable characters, Enter as '\r'
     MemoryConsole& advance(long seconds);             // the clock moves while the program waits
+    // The answers of the next printer checks, in turn; later checks answer `printer`.
+    MemoryConsole& printer_states(std::initializer_list<PrinterState> states);
     std::size_t keys_left() const;
 
     // --- what tests look at ---------------------------------------------
@@ -47,6 +50,12 @@ public:
     std::vector<std::vector<uint8_t>> pictures;   // every picture shown
     bool showing_picture = false;
     int presents = 0;
+
+    PrinterState printer = PrinterState::ready;   // the printer's state once the scripted ones are used
+    bool printer_refuses_jobs = false;             // a job is refused even after a ready check
+    int printer_checks = 0;
+    std::vector<std::string> printed;              // the text of every job the printer took
+    std::vector<std::string> printed_titles;
 
     // Called for each spawn; returns the child's outcome (default: status 157).
     std::function<LaunchResult(const Launch&)> on_spawn;
@@ -76,6 +85,8 @@ public:
     void sleep_past(long t) override;
     LaunchResult spawn_wait(const std::string& name, const std::vector<std::string>& args) override;
     int exec(const std::string& name, const std::vector<std::string>& args) override;
+    PrinterState printer_state() override;
+    bool print_text(const std::string& title, const std::string& text) override;
 
 private:
     struct Step {
@@ -83,6 +94,7 @@ private:
         long seconds;
     };
     std::deque<Step> script_;
+    std::deque<PrinterState> printer_script_;
 };
 
 }  // namespace zel

@@ -18,12 +18,13 @@ void write_out(const std::string& text) {
 
 }  // namespace
 
-int run_on_terminal(int argc, char** argv, int (*body)(Console&, int argc, char** argv)) {
+int run_on_terminal(int argc, char** argv, int (*body)(Console&, int argc, char** argv),
+                    const PrinterDriver* printer) {
     int status = 0;
     std::string text;
     int small_rows = 0, small_cols = 0;
     try {
-        TerminalConsole console;
+        TerminalConsole console(printer);
         try {
             status = body(console, argc, argv) & 0xFF;
         } catch (const ProgramExit& e) {

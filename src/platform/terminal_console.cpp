@@ -197,7 +197,7 @@ constexpr int picture_pair_base = 129;
 
 // ---------------------------------------------------------------------------
 
-TerminalConsole::TerminalConsole() {
+TerminalConsole::TerminalConsole(const PrinterDriver* printer) : printer_(printer) {
     for (int i = 0; i < video_bytes; i += 2) {
         video_[i] = ' ';
         video_[i + 1] = 7;

@@ -33,11 +33,19 @@ enum class TerminalRole {
 inline constexpr const char* terminal_role_variable = "ZEL_TERMINAL";
 TerminalRole terminal_role_from_environment();
 
+// A printer for the terminal console. The program that prints hands one
+// over (cups_printer.h); the others have none, and so need no CUPS library.
+struct PrinterDriver {
+    PrinterState (*state)();
+    bool (*print_text)(const std::string& title, const std::string& text);
+};
+
 class TerminalConsole : public Console {
 public:
     // Takes over the terminal on standard input and output. Throws
-    // std::runtime_error when they are not a usable terminal.
-    TerminalConsole();
+    // std::runtime_error when they are not a usable terminal. Without a
+    // printer the printer is never selected.
+    explicit TerminalConsole(const PrinterDriver* printer = nullptr);
     ~TerminalConsole() override;
     TerminalConsole(const TerminalConsole&) = delete;
     TerminalConsole& operator=(const TerminalConsole&) = delete;
@@ -71,6 +79,14 @@ public:
     void sleep_past(long t) override;
     LaunchResult spawn_wait(const std::string& name, const std::vector<std::string>& args) override;
     int exec(const std::string& name, const std::vector<std::string>& args) override;
+    PrinterState printer_state() override {
+        present();
+        return printer_ ? printer_->state() : PrinterState::not_selected;
+    }
+    bool print_text(const std::string& title, const std::string& text) override {
+        present();
+        return printer_ && printer_->print_text(title, text);
+    }
 
 private:
     bool too_small() const;
@@ -90,6 +106,7 @@ private:
     void suspend();
     void resume();
 
+    const PrinterDriver* printer_;
     TerminalRole role_ = TerminalRole::outermost;
     struct screen* screen_ = nullptr;
     FILE* out_ = nullptr;

@@ -108,6 +108,16 @@ private:
 // every other key is ignored.
 void wait_for_space(Screen& screen);
 
+// The check before printing: 0 when the printer is ready. Otherwise its
+// message ("     PRINTER BUSY" or " PRINTER NOT SELECTED") stands in window 9,
+// which must be open, until Space is pressed, and the result is -1.
+int printer_ready(Screen& screen);
+// Shows `first_line` and "<Space Bar to Continue>" in red in window 9 and
+// waits for Space.
+void show_printer_message(Screen& screen, const char* first_line);
+constexpr const char* printer_busy_message = "     PRINTER BUSY";
+constexpr const char* printer_not_selected_message = " PRINTER NOT SELECTED";
+
 // 1-based position of `ch` in `text`, 0 when it does not occur.
 int char_position(const std::string& text, int ch);
 
