@@ -1,13 +1,16 @@
 # ZEL ENGLISH: `make run` builds the suite and starts it in a course folder;
 # `make test` builds it and runs every test. Both install what they need first.
+# `make install` installs it under PREFIX (and DESTDIR); `make package` makes
+# the Debian package in the build folder.
 
 BUILD      ?= build
 JOBS       ?= $(shell nproc 2>/dev/null || echo 2)
 COURSE_DIR := $(BUILD)/course
+PREFIX     ?= /usr/local
 DEB_PACKAGES := cmake g++ make pkg-config libncurses-dev libvterm-dev \
-                libgtest-dev libgmock-dev libyaml-cpp-dev
+                libgtest-dev libgmock-dev libyaml-cpp-dev dpkg-dev file groff-base
 
-.PHONY: run test build course deps bench clean
+.PHONY: run test build course deps bench install package clean
 
 run: course
 	@mkdir -p $(COURSE_DIR)
@@ -33,6 +36,13 @@ build: deps
 
 bench: build
 	bash bench/run.sh
+
+install: build
+	DESTDIR="$(DESTDIR)" cmake --install $(BUILD) --prefix "$(PREFIX)"
+
+package: build
+	cd $(BUILD) && cpack --config CPackConfig.cmake
+	@ls $(BUILD)/zel-english_*.deb
 
 # Installs the Debian packages that are missing (as root, or through sudo).
 deps:

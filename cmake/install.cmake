@@ -13,8 +13,6 @@ foreach(program IN LISTS ZEL_PROGRAMS)
     list(APPEND ZEL_BUILT_PROGRAMS ${program})
   endif()
 endforeach()
-# For the tests of the installation and the package.
-set_property(GLOBAL PROPERTY ZEL_BUILT_PROGRAMS ${ZEL_BUILT_PROGRAMS})
 
 # The shared course files; each student gets a copy and a score file of
 # their own from the launcher, so the build's starting score file stays out.
@@ -39,7 +37,7 @@ set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
     "ZEL ENGLISH is a keyboard-driven, full-screen 80 x 25 text-mode course:\n\
 one timed practice test of 75 questions on five reading passages, an\n\
 explanation review, a tutorial, a score report and skill drills. Each\n\
-student runs `zel-english' and works in a course folder of their own.")
+student runs zel-english and works in a course folder of their own.")
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION education)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)

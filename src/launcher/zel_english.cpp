@@ -90,7 +90,7 @@ int main(int argc, char** argv) {
     using namespace zel::launcher;
     ParsedOptions parsed = parse_options(std::vector<std::string>(argv + 1, argv + argc));
     if (!parsed.error.empty()) {
-        std::cerr << "zel-english: " << parsed.error << "\nTry 'zel-english --help'.\n";
+        std::cerr << "zel-english: " << parsed.error << " (see zel-english --help)\n";
         return 1;
     }
     switch (parsed.options.action) {
