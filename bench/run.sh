@@ -158,5 +158,20 @@ measure_key_bytes prepexpl "choice box down (F6)" "$EXPL" prepexpl "$EXPL_READY"
     "<space><f1><f1>" "QUESTION:" "<1024"
 measure_idle_cpu prepexpl "$EXPL" prepexpl "$EXPL_READY"
 
+# --- preptutr ---------------------------------------------------------------
+# The real course on a fresh score file: question 1's right answer is A.
+cmake --build "$BUILD_DIR" -j"$(nproc)" --target preptutr >/dev/null
+TUTR="$WORK/tutr"
+make_course "$TUTR" preptutr
+cp "$COURSE_DATA"/zelv* "$COURSE_DATA/zel_et.hlp" "$TUTR/"
+TUTR_READY="TUTORIAL MODE"
+measure_key_bytes preptutr "answer with its explanation (A)" "$TUTR" preptutr "$TUTR_READY" "a" \
+    "<space>" "QUESTION:" "<2048"
+measure_key_bytes preptutr "hint up (F2)" "$TUTR" preptutr "$TUTR_READY" "<f2>" \
+    "<space>b" "INCORRECT CHOICE" "<2048"
+measure_key_bytes preptutr "second try's answer rows (Space)" "$TUTR" preptutr "$TUTR_READY" "<space>" \
+    "<space>b" "INCORRECT CHOICE" "<2048"
+measure_idle_cpu preptutr "$TUTR" preptutr "$TUTR_READY" "<space>"
+
 printf '%-44s %12s %-6s %-8s %s\n' "figure" "value" "unit" "target" ""
 printf '%s\n' "${ROWS[@]}"

@@ -22,12 +22,7 @@ ExplanationSession::ExplanationSession(Console& console)
     : screen(console), walk{questions, [this](int index) { load_file(index); }} {}
 
 void ExplanationSession::start_up() {
-    screen.startup_video_check();
-    screen.clear_screen();
-    screen.set_cursor(0, 0);
-    screen.make_window(0, title, 0, 0, 24, 78, 0);
-    screen.make_window(question_window, "", 10, 2, 22, 77, 0);
-    make_passage_windows(screen);
+    make_question_screen(screen, title, 0, test_question_rectangle, true);
     screen.make_window(5, " MY CHOICE | BEST ANSWER ", 19, 1, 21, 30, 1);
     screen.make_window(prompt_window, " SESSION STATUS ", 16, 10, 24, 62, 1);
     screen.make_window(8, " OPTION SELECTION ", 10, 18, 24, 59, 1);

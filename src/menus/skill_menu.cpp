@@ -6,31 +6,12 @@
 #include "menu_screen.h"
 #include "screen.h"
 #include "selector.h"
+#include "skill_topics.h"
 
 namespace zel {
 
 namespace {
 
-// Exercise programs, by program number.
-const char* const exercise_files[] = {"prepsk1.exe", "prepsk2.exe", "prepsk3.exe"};
-
-struct SkillTopic {
-    const char* line;                 // menu line, brackets included
-    int program;                      // index into exercise_files
-    const char* topic;                // the exercise's arguments: status topic,
-    const char* first_file;           // first and last skill question file
-    const char* last_file;
-};
-
-const SkillTopic skill_topics[] = {
-    {" [ ] A.  PUNCTUATION        \n", 0, "1", "3", "4"},
-    {" [ ] B.  GRAMMAR / USAGE    \n", 0, "2", "5", "6"},
-    {" [ ] C.  SENTENCE STRUCTURE \n", 0, "3", "7", "8"},
-    {" [ ] D.  STRATEGY           \n", 2, "4", "1", "2"},
-    {" [ ] E.  ORGANIZATION       \n", 1, "5", "11", "12"},
-    {" [ ] F.  STYLE              \n", 0, "6", "9", "10"},
-};
-constexpr int topic_count = sizeof skill_topics / sizeof skill_topics[0];
 constexpr const char* topic_letters = "abcdef";
 const std::string skill_prompt = std::string(27, ' ') + "\n" + " <ESC> EXIT :  <F1>  HELP  \n";
 constexpr int first_topic_row = 3;
@@ -54,7 +35,7 @@ struct SkillMenu {
     // The chosen topic's index, or selector_esc.
     int select() {
         std::vector<int> rows;
-        for (int i = 0; i < topic_count; ++i) rows.push_back(first_topic_row + 2 * i);
+        for (int i = 0; i < skill_topic_count; ++i) rows.push_back(first_topic_row + 2 * i);
         return choose_menu_option(screen, help, skill_prompt, rows, topic_letters);
     }
 

@@ -2,7 +2,20 @@
 
 #include <cstdio>
 
+#include "passage_viewer.h"
+
 namespace zel {
+
+void make_question_screen(Screen& screen, const std::string& title, int frame, const Rectangle& question,
+                          bool passages) {
+    screen.startup_video_check();
+    screen.clear_screen();
+    screen.set_cursor(0, 0);
+    screen.make_window(0, title, 0, 0, 24, 78, frame);
+    screen.make_window(question_window, "", question.top, question.left, question.bottom, question.right, 0);
+    if (passages) make_passage_windows(screen);
+    else screen.make_window(full_view_window, "", 3, 4, 24, 77, 1);
+}
 
 void show_question_number(Screen& screen, int row, int number, const char* format) {
     char text[16];

@@ -14,6 +14,18 @@ namespace zel {
 
 constexpr int question_window = 1;
 
+struct Rectangle {
+    int top, left, bottom, right;
+};
+// The question window of the test's screen, under the passage window.
+constexpr Rectangle test_question_rectangle{10, 2, 22, 77};
+
+// The start of every question program: the video check, a cleared screen,
+// window 0 (the whole screen, with `title`) and the question window; with
+// `passages` also the passage window and the full view.
+void make_question_screen(Screen& screen, const std::string& title, int frame, const Rectangle& question,
+                          bool passages);
+
 // Formats of the question number: "%2d" in the test, " %2d " elsewhere.
 constexpr const char* test_number_format = "%2d";
 constexpr const char* padded_number_format = " %2d ";

@@ -8,6 +8,8 @@ int show_text_window(Screen& screen, const TextWindowPlace& place, const std::st
     screen.make_window(place.number, title, top, place.left, place.bottom, place.right, 1);
     screen.open_window(place.number, place.style);
     screen.clear_window(place.number);
+    // A window of no lines is its two frame rows: it has no row to put a cursor in.
+    if (lines.empty()) return top;
     screen.window_xy(place.number, 0, 0);
     for (const TextLine& line : lines) screen.window_puts(place.number, line.text, line.attribute);
     return top;

@@ -19,12 +19,7 @@ TestSession::TestSession(Console& terminal, QuestionLoadHook hook)
 
 void TestSession::start_up() {
     console.show_text_screen();
-    screen.startup_video_check();
-    screen.clear_screen();
-    screen.set_cursor(0, 0);
-    screen.make_window(0, " ZEL ENGLISH - [Test Mode] ", 0, 0, 24, 78, 0);
-    screen.make_window(question_window, "", 10, 2, 22, 77, 0);
-    make_passage_windows(screen);
+    make_question_screen(screen, " ZEL ENGLISH - [Test Mode] ", 0, test_question_rectangle, true);
     screen.make_window(6, " SESSION STATUS ", 16, 10, 24, 62, 1);
     screen.open_window(0, 1);
     screen.open_window(question_window, 1);

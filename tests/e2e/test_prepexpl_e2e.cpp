@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <string>
 
+#include "course_on_disk.h"
 #include "pty_screen.h"
 #include "question_course_files.h"
 
@@ -19,26 +20,16 @@ struct ExplanationCourse {
     TempFolder folder;
     std::string scores;
     ExplanationCourse() {
-        for (const char* program : {"prepmenu", "prepexpl"})
-            folder.copy_program(std::string(ZEL_BIN_DIR) + "/" + program, program);
-        for (int f = 1; f <= 5; ++f) {
-            std::string stem = "zelv" + std::string(f < 5 ? "0" : "") + std::to_string(5 + f);
-            folder.write(stem + ".dat", dos_lines(question_file_text(f)));
-            folder.write(stem + ".p1", dos_lines(passage_file_text(5 + f)));
-        }
-        folder.write("zel_ex.hlp", dos_lines(test_help_text()));
-        folder.write("menu1.hlp", dos_lines("  2" + std::string(24, ' ') + "  2\nMenu help\n"));
+        copy_programs(folder, ZEL_BIN_DIR, {"prepmenu", "prepexpl"});
+        write_question_course(folder, "zel_ex.hlp");
+        write_menu_help(folder);
         // A finished test: every answer right but question 2's.
         std::string answers = right_answers();
         answers[1] = answers[1] == '1' ? '2' : '1';
         scores = score_file(answers, 600, "Ann", 4);
         folder.write("se_zel.dat", scores);
     }
-    PtyOptions options() const {
-        PtyOptions o;
-        o.cwd = folder.path().string();
-        return o;
-    }
+    PtyOptions options() const { return in_folder(folder); }
     std::filesystem::file_time_type stamp() const {
         return std::filesystem::last_write_time(folder.path() / "se_zel.dat");
     }

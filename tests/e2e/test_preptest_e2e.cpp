@@ -6,6 +6,7 @@
 #include <csignal>
 #include <string>
 
+#include "course_on_disk.h"
 #include "pty_screen.h"
 #include "question_course_files.h"
 
@@ -16,27 +17,15 @@ using zel::testing::passage_file_text;
 using zel::testing::question_file_text;
 using zel::testing::test_help_text;
 
-const std::string menu_help = "  2" + std::string(24, ' ') + "  2\nMenu help\n";
-
 struct TestModeCourse {
     TempFolder folder;
     TestModeCourse() {
-        for (const char* program : {"prepmenu", "preptest"})
-            folder.copy_program(std::string(ZEL_BIN_DIR) + "/" + program, program);
-        for (int f = 1; f <= 5; ++f) {
-            std::string stem = "zelv" + std::string(f < 5 ? "0" : "") + std::to_string(5 + f);
-            folder.write(stem + ".dat", dos_lines(question_file_text(f)));
-            folder.write(stem + ".p1", dos_lines(passage_file_text(5 + f)));
-        }
-        folder.write("zel_e.hlp", dos_lines(test_help_text()));
-        folder.write("menu1.hlp", dos_lines(menu_help));
+        copy_programs(folder, ZEL_BIN_DIR, {"prepmenu", "preptest"});
+        write_question_course(folder, "zel_e.hlp");
+        write_menu_help(folder);
         folder.write("se_zel.dat", "Ann\r\n2700\r\n2700\r\n0\r\n99\r\n" + std::string(75, '0'));
     }
-    PtyOptions options() const {
-        PtyOptions o;
-        o.cwd = folder.path().string();
-        return o;
-    }
+    PtyOptions options() const { return in_folder(folder); }
     // The lines of the score file.
     std::vector<std::string> score_lines() const {
         std::vector<std::string> lines;
@@ -50,14 +39,6 @@ struct TestModeCourse {
         return lines;
     }
 };
-
-// The letters of the options the menu marks as offered.
-std::string offered_options(const PtyScreen& pty) {
-    std::string letters;
-    for (int i = 0; i < 6; ++i)
-        if (pty.char_at(6 + 2 * i, 24) == U'[') letters += static_cast<char>('A' + i);
-    return letters;
-}
 
 // The seconds the clock of the question screen shows, or -1.
 int clock_seconds(const PtyScreen& pty) {

@@ -4,11 +4,8 @@
 
 #include <filesystem>
 
-#include "course_folder.h"
 #include "explanation_session.h"
-#include "memory_console.h"
-#include "program_run.h"
-#include "question_course_files.h"
+#include "question_course.h"
 #include "question_file.h"
 
 namespace zel::testing {
@@ -19,28 +16,9 @@ namespace {
 constexpr int all_questions = key::f1, correct_only = key::f3, incorrect_only = key::f5;
 constexpr int from_1 = key::f1, from_16 = key::f3, from_46 = key::f7, from_61 = key::f9;
 
-struct ExplCourse {
-    CourseFolder folder;
-    MemoryConsole con;
-
-    explicit ExplCourse(const std::string& answers = right_answers()) {
-        for (int f = 1; f <= 5; ++f) {
-            folder.write_dos(test_question_file(f), question_file_text(f));
-            folder.write_dos(test_passage_file(5 + f), passage_file_text(5 + f));
-        }
-        folder.write_dos("zel_ex.hlp", test_help_text());
-        folder.write("se_zel.dat", score_file(answers, 1200, "Ann", 4));
-    }
-    // Replaces question k's record of the standard course.
-    void replace(const RecordSpec& spec) {
-        int file = file_of_question(spec.number);
-        std::vector<RecordSpec> records;
-        for (int p = 0; p < 15; ++p) {
-            int k = (file - 1) * 15 + p + 1;
-            records.push_back(k == spec.number ? spec : standard_record(k));
-        }
-        folder.write_dos(test_question_file(file), question_file_text(records));
-    }
+struct ExplCourse : QuestionCourse {
+    explicit ExplCourse(const std::string& answers = right_answers())
+        : QuestionCourse("zel_ex.hlp", score_file(answers, 1200, "Ann", 4)) {}
     RunResult run() {
         return run_program([&] { prepexpl_main(con, 0, nullptr); });
     }
@@ -50,7 +28,6 @@ struct ExplCourse {
         return *this;
     }
     int question_on_screen() const { return std::atoi(con.text(10, 14, 2).c_str()); }
-    std::string at(int row, int col, int length) const { return con.text(row, col, length); }
 };
 
 // Question 1 with the blocks of the worked example: 3, 2, 4 and 5 lines,

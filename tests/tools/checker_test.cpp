@@ -37,9 +37,11 @@ void set_field(std::string& line, int offset, int value) {
 }
 
 // Adds `count` lines of `text` at the end of part `part` of the record whose
-// header is line L (0 stem, 1..4 explanation blocks, 5 hint), or removes
-// lines when count is negative, and keeps the counts and the index right.
-void resize_part(Lines& lines, int L, int part, int count, const std::string& text = "filler") {
+// header is line L (0 stem, 1..4 explanation blocks, 5 hint; in the one-block
+// layouts 1 the explanation, 2 prepsk2's hint), or removes lines when count
+// is negative, and keeps the counts and the index right.
+void resize_part(Lines& lines, int L, int part, int count, const std::string& text = "filler",
+                 const QuestionLayout& layout = test_layout()) {
     std::string& h = lines[static_cast<std::size_t>(L - 1)];
     int end = L;  // last line of the part (1-based)
     for (int p = 0; p <= part; ++p) end += read_field(h, static_cast<std::size_t>(3 * p)).value;
@@ -49,7 +51,7 @@ void resize_part(Lines& lines, int L, int part, int count, const std::string& te
         lines.insert(lines.begin() + end, static_cast<std::size_t>(count), text);
     else
         lines.erase(lines.begin() + end + count, lines.begin() + end);
-    testing::reindex(lines);
+    testing::reindex(lines, layout);
 }
 
 struct Case {
@@ -283,6 +285,195 @@ TEST_F(Checker, LineEndsAndCtrlZAreReadAsTheProgramsReadThem) {
                             fs::path(x.file).filename() == "zelv08.p1");
     EXPECT_TRUE(warned) << dump(f);
     fs::remove_all(dir);
+}
+
+// ---- editing helpers on a drill question file ----
+
+int offset(const QuestionLayout& layout, Field f) { return field_offset(layout, f); }
+
+int field_at(const Lines& lines, int L, const QuestionLayout& layout, Field f) {
+    return read_field(lines[static_cast<std::size_t>(L - 1)], static_cast<std::size_t>(offset(layout, f))).value;
+}
+
+// Appends a copy of the last record as the next question.
+void append_copy_of_last(Lines& lines, const QuestionLayout& layout) {
+    int last = 3;
+    for (int p = 0; p < 15 && record_start(lines, p) <= static_cast<int>(lines.size()); ++p)
+        last = record_start(lines, p);
+    Lines copy(lines.begin() + last - 1, lines.end());
+    set_field(copy[0], offset(layout, Field::question_number),
+              field_at(lines, last, layout, Field::question_number) + 1);
+    lines.insert(lines.end(), copy.begin(), copy.end());
+    testing::reindex(lines, layout);
+}
+
+// Drill files are read by three programs with three header layouts, buffers
+// and question windows; each rule is checked against the program that reads
+// the file.
+TEST_F(Checker, EachBrokenDrillFileIsReported) {
+    const QuestionLayout& sk1 = skill1_layout();
+    const QuestionLayout& sk2 = skill2_layout();
+    const QuestionLayout& sk3 = skill3_layout();
+    auto edit = [](const fs::path& d, const char* name, const std::function<void(Lines&)>& fn) {
+        edit_lines(d / name, fn);
+    };
+    // Moves choice 4 of the first record down to `row`, growing the stem to reach it.
+    auto move_last_choice = [](Lines& l, const QuestionLayout& layout, int row) {
+        int s = field_at(l, 3, layout, Field::stem_count);
+        resize_part(l, 3, 0, row + 1 - s, "filler", layout);
+        l[static_cast<std::size_t>(3 + row)] = "D. moved";
+        set_field(l[2], offset(layout, Field::row4), row);
+    };
+    const Case cases[] = {
+        {"ten-question file with eleven",
+         [&](const fs::path& d) { edit(d, "zeles01.dat", [&](Lines& l) { append_copy_of_last(l, sk3); }); },
+         "zeles01.dat", 0, "holds 11 question records (10 expected)"},
+        {"first file of a range short of fifteen",
+         [&](const fs::path& d) {
+             edit(d, "zeles03.dat", [&](Lines& l) {
+                 l.resize(static_cast<std::size_t>(record_start(l, 14) - 1));
+                 testing::reindex(l, sk1);
+             });
+         },
+         "zeles03.dat", 0, "holds 14 question records (15 expected)"},
+        {"prepsk1 file over 323 lines",
+         [&](const fs::path& d) {
+             edit(d, "zeles05.dat", [&](Lines& l) { resize_part(l, record_start(l, 14), 5, 70, "x", sk1); });
+         },
+         "zeles05.dat", 324, "at most 323"},
+        {"prepsk3 file over 397 lines",
+         [&](const fs::path& d) {
+             edit(d, "zeles02.dat", [&](Lines& l) { resize_part(l, record_start(l, 14), 1, 250, "x", sk3); });
+         },
+         "zeles02.dat", 398, "at most 397"},
+        {"choice below prepsk3's question window",
+         [&](const fs::path& d) { edit(d, "zeles01.dat", [&](Lines& l) { move_last_choice(l, sk3, 11); }); },
+         "zeles01.dat", 3, "choice_rows 4 = 11 must lie in the stem (rows 0..10)"},
+        {"choice below prepsk2's question window",
+         [&](const fs::path& d) { edit(d, "zeles11.dat", [&](Lines& l) { move_last_choice(l, sk2, 17); }); },
+         "zeles11.dat", 3, "choice_rows 4 = 17 must lie in the stem (rows 0..16)"},
+        {"explanation taller than its window",
+         [&](const fs::path& d) { edit(d, "zeles12.dat", [&](Lines& l) { resize_part(l, 3, 1, 20, "x", sk2); }); },
+         "zeles12.dat", 3, "lines (the explanation window holds 19)"},
+        {"hint taller than its window",
+         [&](const fs::path& d) {
+             edit(d, "zeles09.dat", [&](Lines& l) {
+                 resize_part(l, 3, 5, 20 - field_at(l, 3, sk1, Field::hint_count), "x", sk1);
+             });
+         },
+         "zeles09.dat", 3, "hint of 20 lines (the hint window holds 19)"},
+        {"hint wider than its window",
+         [&](const fs::path& d) {
+             edit(d, "zeles10.dat", [&](Lines& l) {
+                 int line = 3 + 1;  // the first hint line: after header, stem and blocks
+                 for (Field f : {Field::stem_count, Field::block1, Field::block2, Field::block3, Field::block4})
+                     line += field_at(l, 3, sk1, f);
+                 l[static_cast<std::size_t>(line - 1)] = std::string(73, 'w');
+             });
+         },
+         "zeles10.dat", 0, "hint line is 73 columns wide (at most 72"},
+        {"topic field of another topic",
+         [&](const fs::path& d) {
+             edit(d, "zeles07.dat", [&](Lines& l) {
+                 set_field(l[static_cast<std::size_t>(record_start(l, 2) - 1)], offset(sk1, Field::topic_number), 1);
+             });
+         },
+         "zeles07.dat", 0, "topic_number 1, but the file belongs to topic 3 (SENTENCE STRUCTURE)"},
+        {"second file numbered from 1",
+         [&](const fs::path& d) {
+             edit(d, "zeles04.dat", [&](Lines& l) { set_field(l[2], offset(sk1, Field::question_number), 1); });
+         },
+         "zeles04.dat", 3, "question_number is 1 where question 16 belongs"},
+        {"passage number out of range",
+         [&](const fs::path& d) {
+             edit(d, "zeles02.dat", [&](Lines& l) { set_field(l[2], offset(sk3, Field::passage_number), 10); });
+         },
+         "zeles02.dat", 3, "passage_number 10 out of range (1..9)"},
+        {"a named passage file missing", [](const fs::path& d) { fs::remove(d / "zeles06.pas"); },
+         "zeles02.dat", 0, "names zeles06.pas, which is missing"},
+        {"drill passage count against its lines",
+         [&](const fs::path& d) { edit(d, "zeles03.pas", [](Lines& l) { l[0].replace(0, 2, "99"); }); },
+         "zeles03.pas", 1, "line 1 says 99 lines"},
+        {"a file the menu starts missing", [](const fs::path& d) { fs::remove(d / "zeles12.dat"); },
+         "zeles12.dat", 0, "missing: the skill builder menu starts prepsk2 on it (ORGANIZATION)"},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        fs::path dir = copy_of_good("drill" + std::to_string(n++));
+        c.edit(dir);
+        Findings f;
+        check_course(dir.string(), f);
+        bool found = false;
+        for (const Finding& x : f.items())
+            if (!x.warning && fs::path(x.file).filename() == c.file &&
+                (c.line == 0 || x.line == c.line) && x.message.find(c.message) != std::string::npos)
+                found = true;
+        EXPECT_TRUE(found) << c.name << ": expected " << c.file << ":" << c.line << ": "
+                           << c.message << "\n" << dump(f);
+        fs::remove_all(dir);
+    }
+}
+
+// What the programs accept passes, at most with a warning.
+TEST_F(Checker, DrillFilesWithinTheirProgramsLimitsPass) {
+    const QuestionLayout& sk1 = skill1_layout();
+    const QuestionLayout& sk2 = skill2_layout();
+    const QuestionLayout& sk3 = skill3_layout();
+    struct Pass {
+        const char* name;
+        std::function<void(const fs::path&)> edit;
+        const char* file;
+        const char* warning;  // nullptr: no finding at all
+    };
+    const Pass cases[] = {
+        {"last file of a range short of fifteen",
+         [&](const fs::path& d) {
+             edit_lines(d / "zeles04.dat", [&](Lines& l) {
+                 l.resize(static_cast<std::size_t>(record_start(l, 14) - 1));
+                 testing::reindex(l, sk1);
+             });
+         },
+         "zeles04.dat", nullptr},
+        {"prepsk3 file of 332 lines",
+         [&](const fs::path& d) {
+             edit_lines(d / "zeles02.dat", [&](Lines& l) {
+                 for (int p = 0; p < 15; ++p) resize_part(l, record_start(l, p), 1, 12, "x", sk3);
+             });
+         },
+         "zeles02.dat", nullptr},
+        {"prepsk2 hint lines", [&](const fs::path& d) {
+             edit_lines(d / "zeles11.dat", [&](Lines& l) { resize_part(l, 3, 2, 1, "x", sk2); });
+         },
+         "zeles11.dat", "prepsk2 counts these lines but never shows them"},
+        {"a passage no question names",
+         [&](const fs::path& d) {
+             edit_lines(d / "zeles02.dat", [&](Lines& l) {
+                 for (int p = 0; p < 15; ++p) {
+                     std::string& h = l[static_cast<std::size_t>(record_start(l, p) - 1)];
+                     if (read_field(h, 24).value == 9) set_field(h, offset(sk3, Field::passage_number), 8);
+                 }
+             });
+         },
+         "zeles09.pas", "no STRATEGY question names this passage"},
+    };
+    int n = 0;
+    for (const Pass& c : cases) {
+        fs::path dir = copy_of_good("pass" + std::to_string(n++));
+        c.edit(dir);
+        Findings f;
+        check_course(dir.string(), f);
+        EXPECT_EQ(f.errors(), 0) << c.name << "\n" << dump(f);
+        if (c.warning) {
+            bool warned = false;
+            for (const Finding& x : f.items())
+                warned = warned || (fs::path(x.file).filename() == c.file &&
+                                    x.message.find(c.warning) != std::string::npos);
+            EXPECT_TRUE(warned) << c.name << "\n" << dump(f);
+        } else {
+            EXPECT_EQ(f.items().size(), 0u) << c.name << "\n" << dump(f);
+        }
+        fs::remove_all(dir);
+    }
 }
 
 // Skill files have header layouts of their own; the same checks run on them

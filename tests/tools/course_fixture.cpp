@@ -58,13 +58,18 @@ void write_lines(const fs::path& file, const std::vector<std::string>& lines, bo
     write_bytes(file, text);
 }
 
-void reindex(std::vector<std::string>& lines) {
+void reindex(std::vector<std::string>& lines, const QuestionLayout& layout) {
+    std::vector<int> count_offsets;  // stem, blocks and hint: the fields that sum to a length
+    for (const HeaderField& f : layout.fields)
+        if (f.field == Field::stem_count || f.field == Field::block1 || f.field == Field::block2 ||
+            f.field == Field::block3 || f.field == Field::block4 || f.field == Field::hint_count)
+            count_offsets.push_back(f.offset);
     std::vector<int> lengths;
     std::size_t L = 3;
     while (L <= lines.size()) {
         const std::string& h = lines[L - 1];
         int len = 1;
-        for (int off = 0; off <= 15; off += 3) len += read_field(h, static_cast<std::size_t>(off)).value;
+        for (int off : count_offsets) len += read_field(h, static_cast<std::size_t>(off)).value;
         lengths.push_back(len);
         L += static_cast<std::size_t>(len);
     }
@@ -118,9 +123,67 @@ std::string questions_yaml(int k) {
     return y.str();
 }
 
+// Right answers of a drill file by position: balanced and in no short cycle.
+const int drill_answers[15] = {2, 4, 1, 3, 3, 1, 4, 2, 1, 2, 3, 4, 4, 2, 1};
+
+std::string drill_yaml(const SkillFile& file) {
+    const QuestionLayout& layout = *file.layout;
+    std::ostringstream y;
+    y << "topic: " << file.topic << "\n"
+      << "questions:\n";
+    for (int i = 0; i < file.questions; ++i) {
+        const int n = file.first_number + i;
+        y << "  - number: " << n << "\n"
+          << "    rule: \"fixture rule " << n << "\"\n";
+        if (layout.blocks == 4 && i % 3 != 2)  // a portion item
+            y << "    sentence: >-\n      When the storm passed<,> the ferry crossed again.\n";
+        if (layout.blocks == 1 && !layout.has_passage)  // a short numbered paragraph
+            y << "    sentence: >-\n      [1] The ferry left at noon. [2] It came back late. "
+                 "[3] Nobody on board minded the delay.\n";
+        if (layout.blocks == 1 || i % 3 != 0)
+            y << "    prompt: >-\n      Which choice makes question " << n
+              << " read most clearly? " << filler << ".\n";
+        y << "    choices:\n"
+          << "      - \"NO CHANGE\"\n"
+          << "      - \"passed\"\n"
+          << "      - \"passed; and then the ferry waited for the next storm to pass\"\n"
+          << "      - \"passed:\"\n"
+          << "    answer: " << drill_answers[i] << "\n";
+        if (layout.blocks == 4) {
+            y << "    explanations:\n";
+            for (int c = 1; c <= 4; ++c)
+                y << "      - >-\n        Explanation " << c << " of question " << n << ": " << filler
+                  << ".\n";
+            y << "    hint: >-\n      A hint for question " << n << " that points at the rule.\n";
+        } else {
+            y << "    explanation: >-\n      The one explanation of question " << n << ": "
+              << filler << ", and it says why.\n";
+        }
+        if (layout.has_passage)
+            y << "    passage: " << (9 * (n - 1)) / 25 + 1 << "\n";  // all nine, in turn
+    }
+    return y.str();
+}
+
+std::string drill_passage_yaml(int k) {
+    std::ostringstream y;
+    y << "title: \"DRILL PASSAGE " << k << "\"\n"
+      << "paragraphs:\n";
+    for (int para = 1; para <= 3; ++para) {
+        y << "  - >-\n    [" << para << "]";
+        for (int s = 0; s < 3; ++s) y << " Sentence " << s << " of passage " << k << ": " << filler << ".";
+        y << "\n";
+    }
+    return y.str();
+}
+
 }  // namespace
 
 void write_course_source(const fs::path& src) {
+    for (const SkillFile& f : skill_files())
+        write_bytes(src / "skills" / (skill_stem(f.index) + ".yaml"), drill_yaml(f));
+    for (int k = 1; k <= skill_passages; ++k)
+        write_bytes(src / "skills" / "passages" / (skill_stem(k) + ".yaml"), drill_passage_yaml(k));
     for (int k = 1; k <= test_files; ++k) {
         write_bytes(src / "passages" / (test_stem(k) + ".yaml"), passage_yaml(k));
         write_bytes(src / "questions" / (test_stem(k) + ".yaml"), questions_yaml(k));

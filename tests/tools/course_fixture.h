@@ -7,12 +7,14 @@
 #include <string>
 #include <vector>
 
+#include "course_format.h"
+
 namespace zel::tools::testing {
 
 // A fresh empty folder under the system's temporary folder.
 std::filesystem::path temp_folder(const std::string& name);
 
-// Writes passages/, questions/, help/ and se_zel.dat under `src`.
+// Writes passages/, questions/, skills/, help/ and se_zel.dat under `src`.
 void write_course_source(const std::filesystem::path& src);
 
 // Reads a data file as lines (CR LF removed); the flag tells whether the
@@ -25,9 +27,9 @@ void write_lines(const std::filesystem::path& file, const std::vector<std::strin
 std::string read_bytes(const std::filesystem::path& file);
 void write_bytes(const std::filesystem::path& file, const std::string& bytes);
 
-// Sets the index line of a test question file from the headers of its
-// records, so that a test can change one record's length and keep the rest
-// of the file consistent.
-void reindex(std::vector<std::string>& lines);
+// Sets the index line of a question file from the headers of its records,
+// so that a test can change one record's length and keep the rest of the
+// file consistent.
+void reindex(std::vector<std::string>& lines, const QuestionLayout& layout = test_layout());
 
 }  // namespace zel::tools::testing

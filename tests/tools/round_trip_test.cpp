@@ -1,10 +1,14 @@
 // Source -> zelc -> data files -> the programs' own loaders: every field and
-// every word comes back as the author wrote it.
+// every word comes back as the author wrote it, for the test and for the
+// drills in each exercise program's layout.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <filesystem>
+#include <set>
 
 #include "compile.h"
+#include "drill.h"
 #include "course_fixture.h"
 #include "help_file.h"
 #include "memory_console.h"
@@ -151,6 +155,123 @@ TEST(RoundTrip, LoadersReadBackWhatTheSourcesSay) {
         for (int r = zel::help_page_first(help, page); r <= zel::help_page_last(help, page); ++r)
             shown.push_back(without_newline(help.rows[static_cast<std::size_t>(r)]));
         EXPECT_EQ(shown, pages[static_cast<std::size_t>(page)]);
+    }
+    fs::remove_all(root);
+}
+
+// Header offsets of the three exercise programs, as each reads its records.
+struct ExerciseLayout {
+    const char* program;
+    int file;               // a question file of the program
+    int capacity;           // its question buffer, slot 0 included
+    std::vector<int> blocks;
+    int hint;               // -1: no hint field
+    int question_number, correct_choice;
+    std::array<int, 4> rows;
+    int passage;            // -1: no passage field
+    int answer_set, topic;
+};
+
+std::string without_portion_marks(const std::string& s) {
+    std::string out;
+    for (char c : s)
+        if (c != '<' && c != '>') out += c;
+    return out;
+}
+
+TEST(RoundTrip, DrillFilesReadBackThroughTheExerciseLoaders) {
+    fs::path root = testing::temp_folder("round_trip_drills");
+    testing::write_course_source(root / "src");
+    Findings findings;
+    compile_course((root / "src").string(), (root / "out").string(), findings);
+    ASSERT_EQ(findings.errors(), 0);
+
+    const ExerciseLayout layouts[] = {
+        {"prepsk1", 3, zel::skill_question_capacity, {3, 6, 9, 12}, 15, 18, 21, {24, 27, 30, 33}, -1, 39, 42},
+        {"prepsk2", 12, zel::skill_question_capacity, {3}, 6, 9, 12, {15, 18, 21, 24}, -1, 30, 33},
+        {"prepsk3", 1, zel::test_question_capacity, {3}, -1, 6, 9, {12, 15, 18, 21}, 24, 27, 30},
+        {"prepsk3", 2, zel::test_question_capacity, {3}, -1, 6, 9, {12, 15, 18, 21}, 24, 27, 30},
+    };
+    CurrentFolder here(root / "out");
+    zel::MemoryConsole console;
+    zel::Screen screen(console);
+    for (const ExerciseLayout& x : layouts) {
+        const std::string stem = skill_stem(x.file);
+        SCOPED_TRACE(stem + " (" + x.program + ")");
+        Findings f;
+        auto src = parse_drill(testing::read_bytes(root / "src" / "skills" / (stem + ".yaml")), "d", f);
+        ASSERT_TRUE(src.has_value());
+        zel::QuestionFile file(x.capacity);
+        zel::load_question_file(screen, file, (stem + ".dat").c_str());
+        std::set<int> passages;
+        const int count = static_cast<int>(src->questions.size());
+        for (int pos = 0; pos < count; ++pos) {
+            const DrillQuestionSource& q = src->questions[static_cast<std::size_t>(pos)];
+            SCOPED_TRACE("question " + std::to_string(q.number));
+            const int L = file.question_starts[static_cast<std::size_t>(pos)];
+            ASSERT_GT(L, 0);
+            const std::string& h = file.line(L);
+            EXPECT_EQ(zel::header_field(h, x.question_number), q.number);
+            EXPECT_EQ(zel::header_field(h, x.correct_choice), q.answer);
+            EXPECT_EQ(zel::header_field(h, x.topic), src->topic);
+            EXPECT_EQ(zel::header_field(h, x.answer_set), q.number % 2 == 1 ? 0 : 1);
+            if (x.passage >= 0) {
+                EXPECT_EQ(zel::header_field(h, x.passage), q.passage);
+                passages.insert(q.passage);
+            }
+
+            // Stem: sentence and prompt, then the choices on their rows.
+            const int s = zel::header_field(h, 0);
+            int rows[5];
+            for (int c = 0; c < 4; ++c) rows[c] = zel::header_field(h, x.rows[static_cast<std::size_t>(c)]);
+            rows[4] = s;
+            ASSERT_LE(s, x.passage >= 0 ? 11 : 17);
+            EXPECT_EQ(without_markup(joined(file, L + 1, L + rows[0])),
+                      words_of(without_portion_marks(q.sentence) + " " + q.prompt));
+            for (int c = 1; c <= 4; ++c) {
+                std::string label = std::string(1, choice_letter(q.number % 2 == 1 ? 0 : 1, c)) + ". ";
+                EXPECT_EQ(file.line(L + 1 + rows[c - 1]).substr(0, 3), label);
+                EXPECT_EQ(joined(file, L + 1 + rows[c - 1], L + rows[c], 3),
+                          words_of(q.choices[static_cast<std::size_t>(c - 1)]));
+            }
+
+            // Explanation blocks, then prepsk1's hint.
+            int line = L + 1 + s;
+            for (std::size_t b = 0; b < x.blocks.size(); ++b) {
+                int e = zel::header_field(h, x.blocks[b]);
+                EXPECT_EQ(joined(file, line, line + e - 1),
+                          words_of(x.blocks.size() == 4 ? q.explanations[b] : q.explanation));
+                line += e;
+            }
+            if (x.hint >= 0) {
+                int hint = zel::header_field(h, x.hint);
+                EXPECT_EQ(joined(file, line, line + hint - 1), words_of(q.hint));
+                line += hint;
+            }
+            int next = pos + 1 < count ? file.question_starts[static_cast<std::size_t>(pos) + 1]
+                                       : file.line_count + 1;
+            EXPECT_EQ(line, next);
+        }
+        for (int pos = count; pos < 15; ++pos)
+            EXPECT_EQ(file.question_starts[static_cast<std::size_t>(pos)], 0) << pos;
+
+        // The passages the questions name, as prepsk3's passage loader reads them.
+        for (int p : passages) {
+            SCOPED_TRACE("passage " + std::to_string(p));
+            auto psrc = parse_passage(
+                testing::read_bytes(root / "src" / "skills" / "passages" / (skill_stem(p) + ".yaml")), "p", f);
+            ASSERT_TRUE(psrc.has_value());
+            zel::PassageBuffer passage;
+            zel::load_passage_file(screen, passage, (skill_stem(p) + ".pas").c_str());
+            const int n = zel::passage_line_count(passage);
+            std::string got, expected;
+            for (int i = 2; i <= n + 1; ++i) got += " " + without_newline(passage.lines[static_cast<std::size_t>(i)]);
+            for (const std::string& para : psrc->paragraphs) expected += " " + para;
+            EXPECT_EQ(words_of(got), words_of(expected));
+            EXPECT_EQ(without_newline(passage.lines[1]),
+                      std::to_string(n) + "  PASSAGE " + std::to_string(p) + ": " + psrc->title);
+            EXPECT_EQ(passage.lines[static_cast<std::size_t>(n) + 2], "");
+        }
     }
     fs::remove_all(root);
 }

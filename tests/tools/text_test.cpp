@@ -51,6 +51,23 @@ TEST(Wrap, MarkupTakesNoCellsButCountsForTheLoaderLimit) {
     EXPECT_EQ(tight.lines, (std::vector<std::string>{"xx 1{abc}", "yy"}));
 }
 
+TEST(Wrap, SentenceNumbersStayWithTheirSentences) {
+    struct Case {
+        const char* text;
+        std::vector<std::string> lines;
+    };
+    const Case cases[] = {
+        {"[1] Aaaa bbbb. [2] Cccc.", {"[1] Aaaa bbbb.", "[2] Cccc."}},  // "[2]" fits line 1
+        {"[1] Aa. [2]", {"[1] Aa. [2]"}},                              // a last one stays
+        {"[x] Aaaa bbbb. [] Cccc.", {"[x] Aaaa bbbb. []", "Cccc."}},    // not numbers
+    };
+    for (const Case& c : cases) {
+        std::vector<Word> words = split_words(c.text);
+        keep_numbers_with_sentences(words);
+        EXPECT_EQ(wrap_words(words, 18, 100).lines, c.lines) << c.text;
+    }
+}
+
 TEST(Markup, BalanceProblemsAreFound) {
     struct Case {
         std::vector<std::string> lines;

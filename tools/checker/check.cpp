@@ -1,12 +1,14 @@
 #include "check.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <optional>
 #include <sstream>
 
 #include "dos_file.h"
+#include "skill_topics.h"
 #include "text.h"
 
 namespace zel::tools {
@@ -287,8 +289,10 @@ void check_question_file(const std::string& path, const QuestionFileRules& rules
             int expected = rules.first_number + p;
             if (q != expected)
                 out.error(path, r.line, "question_number is " + n2s(q) + " where question " +
-                                            n2s(expected) + " belongs (questions 1..75 in file "
-                                            "order, 15 a file)");
+                                            n2s(expected) + " belongs (this file holds " +
+                                            n2s(rules.first_number) + ".." +
+                                            n2s(rules.first_number + rules.expected_records - 1) +
+                                            " in order)");
         } else if (q < 1 || q > 99) {
             out.error(path, r.line, "question_number " + n2s(q) + " out of range (1..99)");
         }
@@ -300,6 +304,10 @@ void check_question_file(const std::string& path, const QuestionFileRules& rules
                                              "A B C D (0) and even ones F G H J (1)");
         if (topic < 1 || topic > 6)
             out.error(path, r.line, what + ": topic_number " + n2s(topic) + " out of range (1..6)");
+        else if (rules.topic && topic != rules.topic)
+            out.error(path, r.line, what + ": topic_number " + n2s(topic) + ", but the file " +
+                                        "belongs to topic " + n2s(rules.topic) + " (" +
+                                        topic_name(rules.topic) + ")");
         if (layout.has_passage) {
             int pn = v(Field::passage_number);
             if (rules.own_passage && (pn < first_passage || pn > first_passage + test_files - 1))
@@ -308,12 +316,16 @@ void check_question_file(const std::string& path, const QuestionFileRules& rules
             else if (rules.own_passage && pn != rules.own_passage)
                 out.warning(path, r.line, what + ": passage_number " + n2s(pn) +
                                               ", not this file's passage " + n2s(rules.own_passage));
-            else if (!rules.own_passage && (pn < 1 || pn > 9))
-                out.error(path, r.line, what + ": passage_number " + n2s(pn) + " out of range (1..9)");
+            else if (!rules.own_passage && (pn < 0 || pn > skill_passages))
+                out.error(path, r.line, what + ": passage_number " + n2s(pn) + " out of range (1.." +
+                                            n2s(skill_passages) + ")");
+            else if (!rules.own_passage && pn == 0)
+                out.warning(path, r.line, what + ": passage_number 0 names no passage: the one "
+                                                 "shown before stays on the screen");
         }
         if (facts.count(q) && rules.first_number)
             out.error(path, r.line, what + " appears twice in the test");
-        facts[q] = {c, topic};
+        facts[q] = {c, topic, layout.has_passage ? v(Field::passage_number) : 0, r.line};
 
         // Stem in the question window.
         const int stem_first = r.line + 1;
@@ -384,6 +396,9 @@ void check_question_file(const std::string& path, const QuestionFileRules& rules
         }
         if (layout.has_hint_block) {
             std::vector<std::string> hint = slice(f.lines, line, r.hint);
+            if (!lim.hint_cols && r.hint > 0)
+                out.warning(path, r.line, what + ": hint_count " + n2s(r.hint) + ": " + layout.name +
+                                              " counts these lines but never shows them");
             if (lim.hint_cols) {
                 if (r.hint == 0) out.warning(path, r.line, what + ": no hint lines");
                 if (r.hint > lim.hint_max_rows)
@@ -601,20 +616,67 @@ void check_course(const std::string& dir, Findings& out) {
     check_logo_file(path("zellogo.pic"), out);
     check_score_file(path("se_zel.dat"), out);
 
-    // Skill builder files, when the folder has them.
+    check_skill_files(dir, out);
+}
+
+// ---------------------------------------------------------------- skill builder
+
+void check_skill_files(const std::string& dir, Findings& out) {
+    const fs::path d(dir);
+    auto path = [&](const std::string& name) { return (d / name).string(); };
+
+    // The menu's ranges against the programs' file tables.
+    for (const zel::SkillTopic& t : zel::skill_topics) {
+        const SkillProgram* program = skill_program(t.program);
+        const std::string option =
+            std::string("the skill builder menu's ") + topic_name(std::atoi(t.topic));
+        if (!program) {
+            out.error(dir, 0, option + " starts program number " + n2s(t.program) +
+                                  ", which is no exercise program");
+            continue;
+        }
+        for (int f = std::atoi(t.first_file); f <= std::atoi(t.last_file); ++f)
+            if (f < program->first_file || f > program->last_file)
+                out.error(dir, 0, option + " starts " + program->name + " on file " + n2s(f) +
+                                      ", which its question-file table does not name");
+    }
+
+    struct Naming {
+        int file_index;  // the question file
+        int line;        // the header of its record
+    };
+    std::map<int, Naming> named;  // passage -> the first record that names it
     for (const SkillFile& s : skill_files()) {
         const std::string p = path(skill_stem(s.index) + ".dat");
-        if (!fs::exists(p)) continue;
+        if (!fs::exists(p)) {
+            out.error(p, 0, std::string("missing: the skill builder menu starts ") +
+                                s.program->name + " on it (" + topic_name(s.topic) + ")");
+            continue;
+        }
         QuestionFileRules rules;
         rules.layout = s.layout;
         rules.expected_records = s.questions;
         rules.fewer_ok = s.last_of_range;
-        std::map<int, RecordFacts> skill_facts;
-        check_question_file(p, rules, skill_facts, out);
+        rules.first_number = s.first_number;
+        rules.letters_by_parity = true;
+        rules.topic = s.topic;
+        std::map<int, RecordFacts> facts;
+        check_question_file(p, rules, facts, out);
+        for (const auto& [q, fact] : facts)
+            if (fact.passage_number >= 1 && fact.passage_number <= skill_passages)
+                named.emplace(fact.passage_number, Naming{s.index, fact.line});
     }
-    for (int i = 1; i <= 9; ++i) {
+    for (int i = 1; i <= skill_passages; ++i) {
         const std::string p = path(skill_stem(i) + ".pas");
-        if (fs::exists(p)) check_passage_file(p, out);
+        auto it = named.find(i);
+        if (fs::exists(p)) {
+            check_passage_file(p, out);
+            if (it == named.end()) out.warning(p, 0, "no STRATEGY question names this passage");
+        } else if (it != named.end()) {
+            out.error(path(skill_stem(it->second.file_index) + ".dat"), it->second.line,
+                      "passage_number " + n2s(i) + " names " + skill_stem(i) +
+                          ".pas, which is missing");
+        }
     }
 }
 

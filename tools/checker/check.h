@@ -26,6 +26,8 @@ DataFile read_data_file(const std::string& path);
 struct RecordFacts {
     int correct_choice = 0;
     int topic_number = 0;
+    int passage_number = 0;
+    int line = 0;  // header line of the record
 };
 
 struct QuestionFileRules {
@@ -35,6 +37,7 @@ struct QuestionFileRules {
     int first_number = 0;      // question number of the first record; 0 = not fixed
     int own_passage = 0;       // the passage the records should name; 0 = none
     bool letters_by_parity = false;  // odd questions A B C D, even F G H J
+    int topic = 0;             // the topic every record has; 0 = any of 1..6
 };
 
 void check_question_file(const std::string& path, const QuestionFileRules& rules,
@@ -46,9 +49,13 @@ void check_key_file(const std::string& path, const std::map<int, RecordFacts>& f
 void check_logo_file(const std::string& path, Findings& out);
 void check_score_file(const std::string& path, Findings& out);
 
+// The skill builder's files: every question file a topic of the menu starts,
+// each against the program that reads it, and the passage files the STRATEGY
+// questions name.
+void check_skill_files(const std::string& dir, Findings& out);
+
 // Every file of a course folder: the test's ten files, ze_zel.dat, the help
-// files, the logo and the score file must be there; skill files are checked
-// when present.
+// files, the logo, the score file and the skill builder's files.
 void check_course(const std::string& dir, Findings& out);
 
 }  // namespace zel::tools

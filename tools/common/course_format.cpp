@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
+
+#include "skill_topics.h"
 
 namespace zel::tools {
 
@@ -109,13 +112,41 @@ int field_offset(const QuestionLayout& layout, Field f) {
     return -1;
 }
 
+const char* topic_name(int topic) {
+    static const char* const names[] = {"",         "PUNCTUATION",  "GRAMMAR / USAGE",
+                                        "SENTENCE STRUCTURE", "STRATEGY", "ORGANIZATION",
+                                        "STYLE"};
+    return topic >= 1 && topic <= 6 ? names[topic] : "";
+}
+
+const SkillProgram* skill_program(int number) {
+    static const SkillProgram programs[] = {
+        {"prepsk1", &skill1_layout(), 3, 10, 0},
+        {"prepsk2", &skill2_layout(), 11, 12, 0},
+        {"prepsk3", &skill3_layout(), 1, 2, 1},
+    };
+    return number >= 0 && number < 3 ? &programs[number] : nullptr;
+}
+
+// The ranges come from the skill builder menu's own table, so that the files
+// the tools make and check are the ones the menu starts.
 std::vector<SkillFile> skill_files() {
     std::vector<SkillFile> files;
-    files.push_back({1, &skill3_layout(), 10, false});
-    files.push_back({2, &skill3_layout(), 15, true});
-    for (int i = 3; i <= 10; ++i) files.push_back({i, &skill1_layout(), 15, i % 2 == 0});
-    files.push_back({11, &skill2_layout(), 15, false});
-    files.push_back({12, &skill2_layout(), 15, true});
+    for (const zel::SkillTopic& t : zel::skill_topics) {
+        const SkillProgram* program = skill_program(t.program);
+        if (!program) continue;
+        const int first = std::atoi(t.first_file), last = std::atoi(t.last_file);
+        int number = 1;
+        for (int f = first; f <= last; ++f) {
+            if (f < program->first_file || f > program->last_file) continue;
+            int questions = f == program->ten_question_file ? 10 : questions_per_file;
+            files.push_back({f, program, program->layout, std::atoi(t.topic), questions, number,
+                             f == last});
+            number += questions;
+        }
+    }
+    std::sort(files.begin(), files.end(),
+              [](const SkillFile& a, const SkillFile& b) { return a.index < b.index; });
     return files;
 }
 

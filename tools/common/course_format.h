@@ -93,16 +93,39 @@ int header_length(const QuestionLayout& layout);  // characters of a header line
 // Offset of `f` in `layout`, or -1 when the layout has no such field.
 int field_offset(const QuestionLayout& layout, Field f);
 
-// Skill question files: index 1..12, the layout and how many questions the
-// program takes from it.
-struct SkillFile {
-    int index;
+// ---- skill builder files ----------------------------------------------------
+
+// Topic numbers 1..6 as the programs name them; "" for any other number.
+const char* topic_name(int topic);
+
+// An exercise program and its question-file table.
+struct SkillProgram {
+    const char* name;               // "prepsk1"
     const QuestionLayout* layout;
-    int questions;       // questions the exercise walks through
-    bool last_of_range;  // the last file of its topic: a shorter file just ends the exercise
+    int first_file, last_file;      // indexes its question-file table has names for
+    int ten_question_file;          // the file of which it takes only ten questions; 0 = none
 };
+// By program number as the skill builder menu numbers them (0..2); null otherwise.
+const SkillProgram* skill_program(int number);
+
+// A skill question file as a topic of the skill builder menu reaches it.
+struct SkillFile {
+    int index;                      // 1..12: zeles01 .. zeles12
+    const SkillProgram* program;
+    const QuestionLayout* layout;
+    int topic;                      // status topic of the menu option that starts it
+    int questions;                  // questions the exercise walks through
+    int first_number;               // number of its first question (numbering runs on
+                                    // through a topic's files)
+    bool last_of_range;             // the last file of its topic: a shorter file just ends
+                                    // the exercise
+};
+// Every file of every menu topic, in file order. A file of a menu range that
+// its program has no name for is left out; the checker reports it.
 std::vector<SkillFile> skill_files();
 std::string skill_stem(int index);  // "zeles01" .. "zeles12"
+
+constexpr int skill_passages = 9;   // zeles01.pas .. zeles09.pas
 
 // ---- help files -------------------------------------------------------------
 

@@ -33,6 +33,46 @@ MarkupProblem check_markup(const std::vector<std::string>& lines) {
     return {};
 }
 
+std::vector<Word> marked_words(const std::vector<MarkedChar>& chars) {
+    std::vector<Word> words;
+    Word cur;
+    for (const MarkedChar& m : chars) {
+        if (m.c == ' ') {
+            if (!cur.pieces.empty()) words.push_back(std::move(cur));
+            cur = Word{};
+            continue;
+        }
+        if (cur.pieces.empty() || cur.pieces.back().portion != m.portion || m.starts_portion)
+            cur.pieces.push_back(Piece{"", m.portion, m.starts_portion, m.label});
+        cur.pieces.back().text += m.c;
+    }
+    if (!cur.pieces.empty()) words.push_back(std::move(cur));
+    return words;
+}
+
+static bool is_sentence_number(const Word& w) {
+    if (w.pieces.size() != 1 || w.pieces[0].portion != 0) return false;
+    const std::string& t = w.pieces[0].text;
+    if (t.size() < 3 || t.front() != '[' || t.back() != ']') return false;
+    for (std::size_t i = 1; i + 1 < t.size(); ++i)
+        if (t[i] < '0' || t[i] > '9') return false;
+    return true;
+}
+
+void keep_numbers_with_sentences(std::vector<Word>& words) {
+    std::vector<Word> joined;
+    for (std::size_t i = 0; i < words.size(); ++i) {
+        Word w = words[i];
+        if (is_sentence_number(w) && i + 1 < words.size()) {
+            w.pieces[0].text += ' ';
+            const auto& next = words[++i].pieces;
+            w.pieces.insert(w.pieces.end(), next.begin(), next.end());
+        }
+        joined.push_back(std::move(w));
+    }
+    words = std::move(joined);
+}
+
 std::vector<Word> split_words(const std::string& text) {
     std::vector<Word> words;
     std::string cur;

@@ -41,6 +41,22 @@ struct Word {
     std::vector<Piece> pieces;
 };
 
+// A character of a text and the portion it belongs to (0 = plain text);
+// `starts_portion` and `label` as for a Piece, on a portion's first
+// non-blank character.
+struct MarkedChar {
+    char c;
+    int portion = 0;
+    bool starts_portion = false;
+    int label = 0;
+};
+// Blanks part words; a word's pieces change where the portion changes.
+std::vector<Word> marked_words(const std::vector<MarkedChar>& chars);
+
+// A sentence number such as "[2]" (plain text) is joined to the word after
+// it, so that wrapping never leaves it at the end of a line.
+void keep_numbers_with_sentences(std::vector<Word>& words);
+
 // Splits plain text into words at blanks (no portions).
 std::vector<Word> split_words(const std::string& text);
 

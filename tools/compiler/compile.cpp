@@ -12,159 +12,13 @@
 #include <sstream>
 
 #include "dos_file.h"
+#include "drill.h"
+#include "sources.h"
 
 namespace zel::tools {
 
 namespace fs = std::filesystem;
 
-namespace {
-
-int line_of(const YAML::Node& n) { return n.Mark().line >= 0 ? n.Mark().line + 1 : 0; }
-
-// Source text rules: printable ASCII, no screen markup. Tabs count as blanks.
-bool check_text(const std::string& text, const std::string& what, const std::string& file,
-                int line, Findings& out) {
-    for (unsigned char c : text) {
-        if (c == '\n' || c == '\t') continue;
-        if (c < 32 || c > 126) {
-            out.error(file, line, what + ": character code " + std::to_string(c) +
-                                      " is not plain ASCII (write straight quotes and \"--\")");
-            return false;
-        }
-        if (is_markup(static_cast<char>(c))) {
-            out.error(file, line, what + ": \"" + std::string(1, static_cast<char>(c)) +
-                                      "\" is a colour switch on screen and may not be used");
-            return false;
-        }
-    }
-    return true;
-}
-
-// A YAML block scalar keeps a blank line as "\n": each run of newlines starts a
-// new paragraph.
-std::vector<std::string> paragraphs_of(const std::string& text) {
-    std::vector<std::string> paras;
-    std::string cur;
-    for (char c : text) {
-        if (c == '\n') {
-            if (!trim(cur).empty()) paras.push_back(trim(cur));
-            cur.clear();
-        } else {
-            cur += c;
-        }
-    }
-    if (!trim(cur).empty()) paras.push_back(trim(cur));
-    return paras;
-}
-
-// Wraps paragraphs with one blank line between them.
-std::vector<std::string> wrap_paragraphs(const std::string& text, int width, int max_chars,
-                                         const std::string& what, const std::string& file,
-                                         int line, Findings& out) {
-    std::vector<std::string> lines;
-    for (const std::string& p : paragraphs_of(text)) {
-        if (!lines.empty()) lines.push_back("");
-        WrapResult w = wrap_words(split_words(p), width, max_chars);
-        for (const std::string& word : w.too_long)
-            out.error(file, line, what + ": the word \"" + word + "\" is longer than a line (" +
-                                      std::to_string(width) + " columns)");
-        lines.insert(lines.end(), w.lines.begin(), w.lines.end());
-    }
-    return lines;
-}
-
-std::optional<std::string> scalar(const YAML::Node& map, const char* key, const std::string& file,
-                                  Findings& out, bool required) {
-    YAML::Node n = map[key];
-    if (!n || n.IsNull()) {
-        if (required) out.error(file, line_of(map), std::string("\"") + key + "\" is missing");
-        return std::nullopt;
-    }
-    if (!n.IsScalar()) {
-        out.error(file, line_of(n), std::string("\"") + key + "\" must be a single value");
-        return std::nullopt;
-    }
-    return n.Scalar();
-}
-
-std::optional<int> integer(const YAML::Node& map, const char* key, const std::string& file,
-                           Findings& out, bool required) {
-    auto s = scalar(map, key, file, out, required);
-    if (!s) return std::nullopt;
-    try {
-        std::size_t used = 0;
-        int v = std::stoi(*s, &used);
-        if (used == s->size()) return v;
-    } catch (...) {
-    }
-    out.error(file, line_of(map[key]), std::string("\"") + key + "\" must be a whole number");
-    return std::nullopt;
-}
-
-void check_keys(const YAML::Node& map, const std::set<std::string>& allowed,
-                const std::string& file, Findings& out) {
-    for (auto it = map.begin(); it != map.end(); ++it) {
-        std::string k = it->first.as<std::string>();
-        if (!allowed.count(k))
-            out.error(file, line_of(it->first), "unknown key \"" + k + "\"");
-    }
-}
-
-std::vector<std::string> string_list(const YAML::Node& map, const char* key,
-                                     const std::string& file, Findings& out) {
-    std::vector<std::string> items;
-    YAML::Node n = map[key];
-    if (!n || n.IsNull()) {
-        out.error(file, line_of(map), std::string("\"") + key + "\" is missing");
-        return items;
-    }
-    if (!n.IsSequence()) {
-        out.error(file, line_of(n), std::string("\"") + key + "\" must be a list");
-        return items;
-    }
-    for (const YAML::Node& item : n) {
-        if (!item.IsScalar()) {
-            out.error(file, line_of(item), std::string("an entry of \"") + key +
-                                               "\" must be text");
-            items.push_back("");
-        } else {
-            items.push_back(item.Scalar());
-        }
-    }
-    return items;
-}
-
-std::optional<YAML::Node> load_yaml(const std::string& yaml, const std::string& file,
-                                    Findings& out) {
-    try {
-        YAML::Node root = YAML::Load(yaml);
-        if (!root.IsMap()) {
-            out.error(file, 1, "the source must be a YAML mapping");
-            return std::nullopt;
-        }
-        return root;
-    } catch (const YAML::Exception& e) {
-        out.error(file, e.mark.line >= 0 ? e.mark.line + 1 : 0, "YAML: " + e.msg);
-        return std::nullopt;
-    }
-}
-
-std::optional<std::string> read_file(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
-void write_lines(const std::string& path, const std::vector<std::string>& lines, Findings& out) {
-    std::string text;
-    for (const std::string& l : lines) text += l + "\n";
-    if (int err = write_text_file_atomic(path, text))
-        out.error(path, 0, std::string("cannot write: ") + std::strerror(err));
-}
-
-}  // namespace
 
 // ---------------------------------------------------------------- sources
 
@@ -232,12 +86,7 @@ std::vector<QuestionSource> parse_questions(const std::string& yaml, const std::
 
 std::vector<Word> passage_words(const std::string& paragraph, const std::string& file, int line,
                                 std::vector<int>& portions, Findings& out, int first_question) {
-    struct Cell {
-        char c;
-        int portion;
-        bool start;
-    };
-    std::vector<Cell> cells;
+    std::vector<MarkedChar> cells;
     int open = 0;        // portion being read
     bool pending = false;  // its first non-blank character is still to come
     for (std::size_t i = 0; i < paragraph.size(); ++i) {
@@ -250,7 +99,7 @@ std::vector<Word> passage_words(const std::string& paragraph, const std::string&
             if (j >= paragraph.size() || paragraph[j] != '|') {
                 out.error(file, line, "a portion is written <n|text>: \"|\" missing after \"<" +
                                           std::to_string(n) + "\"");
-                cells.push_back({c, open, false});
+                cells.push_back({c, open, false, 0});
                 continue;
             }
             if (open) {
@@ -281,7 +130,8 @@ std::vector<Word> passage_words(const std::string& paragraph, const std::string&
             continue;
         }
         bool blank = c == ' ' || c == '\t' || c == '\n';
-        cells.push_back({blank ? ' ' : c, open, open && pending && !blank});
+        bool start = open && pending && !blank;
+        cells.push_back({blank ? ' ' : c, open, start, start ? first_question + open - 1 : 0});
         if (!blank) pending = false;
     }
     if (open)
@@ -289,21 +139,7 @@ std::vector<Word> passage_words(const std::string& paragraph, const std::string&
                                   " is not closed with \">\" in its paragraph (a portion may not "
                                   "cross a paragraph)");
 
-    std::vector<Word> words;
-    Word cur;
-    for (const Cell& cell : cells) {
-        if (cell.c == ' ') {
-            if (!cur.pieces.empty()) words.push_back(std::move(cur));
-            cur = Word{};
-            continue;
-        }
-        if (cur.pieces.empty() || cur.pieces.back().portion != cell.portion || cell.start)
-            cur.pieces.push_back(
-                Piece{"", cell.portion, cell.start, cell.start ? first_question + cell.portion - 1 : 0});
-        cur.pieces.back().text += cell.c;
-    }
-    if (!cur.pieces.empty()) words.push_back(std::move(cur));
-    return words;
+    return marked_words(cells);
 }
 
 RenderedPassage render_passage(const PassageSource& src, int passage_number,
@@ -603,8 +439,8 @@ void compile_course(const std::string& src_dir, const std::string& out_dir, Find
         const std::string qpath = (src / "questions" / (stem + ".yaml")).string();
         const int errors_before = out.errors();
 
-        auto ptext = read_file(ppath);
-        auto qtext = read_file(qpath);
+        auto ptext = read_source_file(ppath);
+        auto qtext = read_source_file(qpath);
         if (!ptext) out.error(ppath, 0, "missing source: every passage of the test is needed");
         if (!qtext) out.error(qpath, 0, "missing source: every question file of the test is needed");
 
@@ -687,8 +523,8 @@ void compile_course(const std::string& src_dir, const std::string& out_dir, Find
             all_ok = false;
             continue;
         }
-        write_lines((dst / (stem + ".p1")).string(), passage.lines, out);
-        write_lines((dst / (stem + ".dat")).string(), qlines, out);
+        write_data_lines((dst / (stem + ".p1")).string(), passage.lines, out);
+        write_data_lines((dst / (stem + ".dat")).string(), qlines, out);
         all.insert(all.end(), records.begin(), records.end());
     }
     if (all_ok && static_cast<int>(all.size()) == test_questions) {
@@ -699,20 +535,22 @@ void compile_course(const std::string& src_dir, const std::string& out_dir, Find
                     "not written: it needs all 75 questions without errors");
     }
 
+    compile_drills(src_dir, out_dir, out, summary);
+
     for (const HelpFile& h : help_files()) {
         const std::string path = (src / "help" / (std::string(h.name) + ".txt")).string();
-        auto text = read_file(path);
+        auto text = read_source_file(path);
         if (!text) {
             out.error(path, 0, "missing source of help file " + std::string(h.name));
             continue;
         }
         const int errors_before = out.errors();
         auto lines = help_file_lines(parse_help(*text, path, out), h, path, out);
-        if (out.errors() == errors_before) write_lines((dst / h.name).string(), lines, out);
+        if (out.errors() == errors_before) write_data_lines((dst / h.name).string(), lines, out);
     }
 
     const std::string score = (src / "se_zel.dat").string();
-    if (auto bytes = read_file(score)) {
+    if (auto bytes = read_source_file(score)) {
         std::ofstream o(dst / "se_zel.dat", std::ios::binary | std::ios::trunc);
         o << *bytes;
         if (!o) out.error((dst / "se_zel.dat").string(), 0, "cannot write");

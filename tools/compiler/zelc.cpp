@@ -6,7 +6,7 @@
 int main(int argc, char** argv) {
     if (argc != 3) {
         std::cerr << "usage: zelc SRC_DIR OUT_DIR\n"
-                     "  compiles course/src (passages/, questions/, help/, se_zel.dat)\n"
+                     "  compiles course/src (passages/, questions/, skills/, help/, se_zel.dat)\n"
                      "  into the data files in OUT_DIR\n";
         return 2;
     }

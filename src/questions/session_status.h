@@ -1,0 +1,46 @@
+// The SESSION STATUS window of the tutorial and the skill drills: per-topic
+// counts of the questions shown and answered right, under column heads, a
+// message, and the one key that closes it. Each program lays it out in its
+// own StatusLayout and formats its own count lines.
+#pragma once
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "screen.h"
+
+namespace zel {
+
+constexpr int topic_count = 7;     // topic numbers 0..6
+
+// Counts kept during one run, per topic: questions presented, and those
+// answered right at the first and at the second try (a program with a
+// single try counts its right answers as first tries).
+struct TopicCounts {
+    std::array<int, topic_count> questions{}, try1{}, try2{};
+
+    void presented(int topic);
+    void right(int topic, int try_number);
+};
+
+struct StatusHead {
+    int row;
+    const char* text;              // written at column 0 in light grey
+};
+
+struct StatusLayout {
+    int window;                    // defined by the program, opened with style 2
+    std::vector<StatusHead> heads;
+    int first_count_row;           // one row per count line from here, in light magenta
+    int message_row;               // the message at column 17; the key prompt on the next row
+};
+
+// A message of 38 blanks: the window as F8 shows it during a run.
+extern const char* const no_status_message;
+
+// Shows the window; returns when the student presses Esc (`at_end`) or Space.
+void show_session_status(Screen& screen, const StatusLayout& layout, const std::vector<std::string>& count_lines,
+                         const char* message, bool at_end, bool echo_keys);
+
+}  // namespace zel
