@@ -1,15 +1,18 @@
 # ZEL ENGLISH: `make run` builds the suite and starts it in a course folder;
 # `make test` builds it and runs every test. Both install what they need first.
+# `make install` installs it under PREFIX (and DESTDIR); `make package` makes
+# the Debian package in the build folder.
 
 BUILD      ?= build
 JOBS       ?= $(shell nproc 2>/dev/null || echo 2)
 COURSE_DIR := $(BUILD)/course
+PREFIX     ?= /usr/local
 DEB_PACKAGES := cmake g++ make pkg-config libncurses-dev libvterm-dev \
-                libgtest-dev libgmock-dev libyaml-cpp-dev libcups2-dev
+                libgtest-dev libgmock-dev libyaml-cpp-dev libcups2-dev dpkg-dev file groff-base
 # The printing tests run a CUPS scheduler of their own (never the system's).
 TEST_DEB_PACKAGES := cups-daemon cups-client
 
-.PHONY: run test build course deps test-deps bench clean
+.PHONY: run test build course deps test-deps bench install package clean
 
 run: course
 	@mkdir -p $(COURSE_DIR)
@@ -35,6 +38,13 @@ build: deps
 
 bench: build
 	bash bench/run.sh
+
+install: build
+	DESTDIR="$(DESTDIR)" cmake --install $(BUILD) --prefix "$(PREFIX)"
+
+package: build
+	cd $(BUILD) && cpack --config CPackConfig.cmake
+	@ls $(BUILD)/zel-english_*.deb
 
 # Installs the Debian packages of a list that are missing (as root, or through sudo).
 define install_missing

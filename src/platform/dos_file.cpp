@@ -119,6 +119,10 @@ static mode_t replacement_mode(const std::string& path) {
 }
 
 int write_text_file_atomic(const std::string& path, const std::string& text) {
+    return write_file_atomic(path, to_dos_text(text));
+}
+
+int write_file_atomic(const std::string& path, const std::string& bytes) {
     // A file that may not be written is not replaced either.
     if (::access(path.c_str(), F_OK) == 0 && ::access(path.c_str(), W_OK) != 0) return errno;
     mode_t mode = replacement_mode(path);
@@ -126,7 +130,7 @@ int write_text_file_atomic(const std::string& path, const std::string& text) {
     int fd = ::mkstemp(temp.data());
     if (fd < 0) return errno;
     ::fchmod(fd, mode);
-    int err = write_all(fd, to_dos_text(text));
+    int err = write_all(fd, bytes);
     if (err == 0 && ::fsync(fd) != 0) err = errno;
     if (::close(fd) != 0 && err == 0) err = errno;
     if (err == 0 && ::rename(temp.c_str(), path.c_str()) != 0) err = errno;

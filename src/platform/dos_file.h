@@ -52,6 +52,8 @@ std::string to_dos_text(const std::string& text);
 // keeps the old one's permissions; a file that may not be written is refused.
 // Returns 0, or the errno of the step that failed.
 int write_text_file_atomic(const std::string& path, const std::string& text);
+// The same for bytes written as they are (binary mode).
+int write_file_atomic(const std::string& path, const std::string& bytes);
 
 // Reads a file in binary mode, at most `max_bytes` of it; nothing when it
 // cannot be opened.

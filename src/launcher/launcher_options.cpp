@@ -1,0 +1,57 @@
+#include "launcher_options.h"
+
+namespace zel::launcher {
+
+ParsedOptions parse_options(const std::vector<std::string>& args) {
+    ParsedOptions parsed;
+    bool help = false, version = false, reset = false;
+    auto fault = [&parsed](const std::string& what) {
+        if (parsed.error.empty()) parsed.error = what;   // the first one is reported
+    };
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& arg = args[i];
+        if (arg == "--help" || arg == "-h") {
+            help = true;
+        } else if (arg == "--version") {
+            version = true;
+        } else if (arg == "--reset") {
+            reset = true;
+        } else if (arg == "--folder" || arg.rfind("--folder=", 0) == 0) {
+            std::string value;
+            if (arg != "--folder") value = arg.substr(9);
+            else if (i + 1 < args.size()) value = args[++i];
+            if (value.empty()) fault("--folder needs a folder");
+            parsed.options.folder = value;
+        } else if (arg.size() > 1 && arg[0] == '-') {
+            fault("unknown option '" + arg + "'");
+        } else {
+            fault("unexpected argument '" + arg + "'");
+        }
+    }
+    if (help || version) {
+        parsed.error.clear();
+        parsed.options.action = help ? Action::help : Action::version;
+    } else if (reset) {
+        parsed.options.action = Action::reset;
+    }
+    return parsed;
+}
+
+std::string usage_text() {
+    return "Usage: zel-english [--folder DIR] [--reset]\n"
+           "       zel-english --help | --version\n"
+           "\n"
+           "Starts the ZEL ENGLISH course in your own course folder,\n"
+           "$XDG_DATA_HOME/zel-english (~/.local/share/zel-english when XDG_DATA_HOME\n"
+           "is not set). The first run makes the folder with the course files and a\n"
+           "fresh score file; your score file is never replaced.\n"
+           "\n"
+           "  --folder DIR  use the course folder DIR instead (made when missing)\n"
+           "  --reset       clear the score file, after asking, and leave\n"
+           "  --help        show this help and leave\n"
+           "  --version     show the version and leave\n"
+           "\n"
+           "The course runs once at a time in each folder. See zel-english(1).\n";
+}
+
+}  // namespace zel::launcher

@@ -1,0 +1,28 @@
+// The command line of `zel-english`.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace zel::launcher {
+
+enum class Action { run, reset, help, version };
+
+struct LauncherOptions {
+    Action action = Action::run;
+    std::string folder;   // --folder DIR; empty: the student's own folder
+};
+
+struct ParsedOptions {
+    LauncherOptions options;
+    std::string error;    // not empty: what is wrong with the command line
+};
+
+// Reads the arguments after the program name. --help and --version win
+// over everything else on the line.
+ParsedOptions parse_options(const std::vector<std::string>& args);
+
+// The text of --help.
+std::string usage_text();
+
+}  // namespace zel::launcher

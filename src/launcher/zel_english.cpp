@@ -1,0 +1,114 @@
+// zel-english: the student's one command. Sets up the student's own course
+// folder from the installed course, locks it for this run and replaces
+// itself with the course's first program, started in that folder.
+#include <cctype>
+#include <cstdlib>
+#include <iostream>
+#include <string>
+#include <system_error>
+#include <vector>
+
+#include "installation.h"
+#include "launch.h"
+#include "launcher_options.h"
+#include "os_services.h"
+#include "student_folder.h"
+
+namespace zel::launcher {
+
+namespace {
+
+fs::path chosen_folder(const LauncherOptions& options) {
+    if (!options.folder.empty()) return fs::absolute(options.folder).lexically_normal();
+    const char* home = std::getenv("HOME");
+    std::string account_home;
+    if (home == nullptr || home[0] == '\0') {
+        account_home = account_home_folder();
+        home = account_home.c_str();
+    }
+    return default_course_folder(std::getenv("XDG_DATA_HOME"), home);
+}
+
+// The question before a reset; only "y" or "yes" clears the file.
+bool confirm_reset(const fs::path& folder) {
+    std::cout << "Clear the score file in " << folder.string()
+              << "?\nThe name, the test clock and every answer start again. [y/N] " << std::flush;
+    std::string answer;
+    if (!std::getline(std::cin, answer)) {
+        std::cout << "\n";
+        return false;
+    }
+    for (char& c : answer) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    while (!answer.empty() && (answer.back() == ' ' || answer.back() == '\r')) answer.pop_back();
+    while (!answer.empty() && answer.front() == ' ') answer.erase(0, 1);
+    return answer == "y" || answer == "yes";
+}
+
+int run(const LauncherOptions& options) {
+    Installation installation = this_installation();
+    check_installation(installation);
+    fs::path folder = chosen_folder(options);
+    prepare_folder(folder);
+
+    FolderLock lock((folder / lock_file_name).string());
+    if (lock.busy()) {
+        std::string who = lock.holder() > 0 ? ", process " + std::to_string(lock.holder()) : "";
+        throw LauncherError("the course is already running for this folder (" + folder.string() +
+                            who + ")");
+    }
+    if (!lock.held())
+        throw LauncherError("cannot lock the course folder " + folder.string() + ": " +
+                            std::generic_category().message(lock.error()));
+
+    update_course_files(installation.course_folder, folder);
+    ensure_score_file(folder);
+
+    if (options.action == Action::reset) {
+        if (confirm_reset(folder)) {
+            reset_score_file(folder);
+            std::cout << "The score file is cleared.\n";
+        } else {
+            std::cout << "The score file is left as it was.\n";
+        }
+        return 0;
+    }
+
+    std::error_code ec;
+    fs::current_path(folder, ec);
+    if (ec) throw LauncherError("cannot enter " + folder.string() + ": " + ec.message());
+    // The lock file stays open through the exec: the course holds the lock.
+    int error = replace_program(installation.start_program().string(), {"prepmain"});
+    throw LauncherError("cannot start " + installation.start_program().string() + ": " +
+                        std::generic_category().message(error));
+}
+
+}  // namespace
+
+}  // namespace zel::launcher
+
+int main(int argc, char** argv) {
+    using namespace zel::launcher;
+    ParsedOptions parsed = parse_options(std::vector<std::string>(argv + 1, argv + argc));
+    if (!parsed.error.empty()) {
+        std::cerr << "zel-english: " << parsed.error << " (see zel-english --help)\n";
+        return 1;
+    }
+    switch (parsed.options.action) {
+    case Action::help:
+        std::cout << usage_text();
+        return 0;
+    case Action::version:
+        std::cout << "zel-english " << ZEL_VERSION << "\n";
+        return 0;
+    default:
+        break;
+    }
+    try {
+        return run(parsed.options);
+    } catch (const LauncherError& e) {
+        std::cerr << "zel-english: " << e.what() << "\n";
+    } catch (const fs::filesystem_error& e) {
+        std::cerr << "zel-english: " << e.what() << "\n";
+    }
+    return 1;
+}

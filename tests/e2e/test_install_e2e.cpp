@@ -1,0 +1,243 @@
+// The installed course: this build installed into a temporary prefix, and
+// the installed command zel-english run on a pseudo-terminal as a student
+// would, with a home of its own and from an unrelated current folder.
+#include <gtest/gtest.h>
+
+#include <signal.h>
+#include <sys/stat.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "pty_screen.h"
+
+namespace zel::e2e {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::vector<std::string> installed_programs() {
+    std::istringstream names(ZEL_INSTALLED_PROGRAMS);
+    std::vector<std::string> list;
+    for (std::string name; names >> name;) list.push_back(name);
+    return list;
+}
+
+// The files of a folder by name (regular files only).
+std::set<std::string> file_names(const fs::path& folder) {
+    std::set<std::string> names;
+    for (const fs::directory_entry& e : fs::directory_iterator(folder))
+        if (e.is_regular_file()) names.insert(e.path().filename().string());
+    return names;
+}
+
+std::string fresh_scores(const std::string& name) {
+    return name + "\r\n2700\r\n2700\r\n0\r\n99\r\n" + std::string(75, '0');
+}
+
+const std::string ann_scores = "Ann Lee\r\n1500\r\n1500\r\n1\r\n99\r\n" + std::string(5, '3') + std::string(70, '0');
+
+// A prefix that this build is installed into, and a student's home with a
+// data folder; the student starts the course from a folder of their own.
+class Installed : public ::testing::Test {
+protected:
+    TempFolder root;
+    fs::path prefix = root.path() / "prefix";
+    fs::path home = root.path() / "home";
+    fs::path data = root.path() / "data";
+    fs::path elsewhere = root.path() / "elsewhere";
+    fs::path folder = data / "zel-english";
+    fs::path installed_course = prefix / "share" / "zel-english" / "course";
+
+    void SetUp() override {
+        for (const fs::path& p : {home, data, elsewhere}) fs::create_directory(p);
+        std::string command = std::string("'") + ZEL_CMAKE + "' --install '" + ZEL_BUILD_DIR +
+                              "' --prefix '" + prefix.string() + "' >'" + root.file("install.log") +
+                              "' 2>&1";
+        ASSERT_EQ(std::system(command.c_str()), 0) << root.read("install.log");
+    }
+
+    std::string launcher() const { return (prefix / "bin" / "zel-english").string(); }
+
+    PtyOptions student(std::vector<std::string> env = {}) const {
+        PtyOptions o;
+        o.cwd = elsewhere.string();
+        o.env = {"HOME=" + home.string(), "XDG_DATA_HOME=" + data.string(), "NO_COLOR=1"};
+        o.env.insert(o.env.end(), env.begin(), env.end());
+        return o;
+    }
+
+    std::string read(const fs::path& file) const {
+        return root.read(fs::relative(file, root.path()).string());
+    }
+    void write(const fs::path& file, const std::string& bytes) const {
+        root.write(fs::relative(file, root.path()).string(), bytes);
+    }
+
+    // Runs the course to its menu, checks the student shown, leaves with Esc.
+    void run_to_menu(const std::string& student_name) {
+        PtyScreen pty(launcher(), {}, student());
+        ASSERT_TRUE(pty.wait_for_text("<SPACE BAR> CONTINUE")) << pty.screen_text();
+        pty.send(" ");
+        ASSERT_TRUE(pty.wait_for_text("ZEL ENGLISH MENU : TEST #2")) << pty.screen_text();
+        EXPECT_TRUE(pty.wait_for_text("STUDENT: " + student_name)) << pty.screen_text();
+        pty.send(Key::esc);
+        ExitInfo end = pty.wait_exit();
+        EXPECT_TRUE(end.exited);
+        EXPECT_EQ(end.status, 157);
+        EXPECT_EQ(pty.terminal_problems(), "");
+    }
+
+    // Runs the launcher to its end; what it wrote and its status.
+    ExitInfo run_to_end(const std::vector<std::string>& args, const PtyOptions& options,
+                        std::string& output) {
+        std::vector<std::string> argv = {launcher()};
+        argv.insert(argv.end(), args.begin(), args.end());
+        PtyScreen pty(launcher(), argv, options);
+        ExitInfo end = pty.wait_exit();
+        pty.pump(50);
+        output = pty.output();
+        return end;
+    }
+};
+
+TEST_F(Installed, LayoutUnderThePrefix) {
+    std::set<std::string> top;
+    for (const fs::directory_entry& e : fs::directory_iterator(prefix)) top.insert(e.path().filename().string());
+    EXPECT_EQ(top, (std::set<std::string>{"bin", "lib", "share"}));
+
+    EXPECT_EQ(file_names(prefix / "bin"), std::set<std::string>{"zel-english"});
+    std::vector<std::string> programs = installed_programs();
+    EXPECT_EQ(file_names(prefix / "lib" / "zel-english"), std::set<std::string>(programs.begin(), programs.end()));
+    for (const std::string& p : programs)
+        EXPECT_EQ(::access((prefix / "lib" / "zel-english" / p).c_str(), X_OK), 0) << p;
+
+    // The course as built, without the build's own score file.
+    std::set<std::string> course = file_names(ZEL_COURSE_DATA_DIR);
+    course.erase("se_zel.dat");
+    course.erase(".built");
+    EXPECT_EQ(file_names(installed_course), course);
+    EXPECT_TRUE(fs::is_regular_file(prefix / "share" / "man" / "man1" / "zel-english.1.gz"));
+}
+
+TEST_F(Installed, FirstRunMakesTheStudentsFolderAndLaterRunsKeepTheScoreFile) {
+    {
+        PtyScreen pty(launcher(), {}, student());
+        ASSERT_TRUE(pty.wait_for_text("<SPACE BAR> CONTINUE")) << pty.screen_text();
+        pty.send(" ");
+        ASSERT_TRUE(pty.wait_for_text("ZEL ENGLISH MENU : TEST #2")) << pty.screen_text();
+        ASSERT_TRUE(pty.wait_for_text("STUDENT: none")) << pty.screen_text();
+        // The installed programs start each other from their folder.
+        pty.send("e");
+        ASSERT_TRUE(pty.wait_for_text("Clear score file : No")) << pty.screen_text();
+        pty.send("n");
+        ASSERT_TRUE(pty.wait_until([&] { return !pty.contains("Clear score file"); })) << pty.screen_text();
+        EXPECT_TRUE(pty.wait_for_text("STUDENT: none")) << pty.screen_text();
+        pty.send(Key::esc);
+        ExitInfo end = pty.wait_exit();
+        EXPECT_TRUE(end.exited);
+        EXPECT_EQ(end.status, 157);
+    }
+    for (const std::string& name : file_names(installed_course)) {
+        SCOPED_TRACE(name);
+        EXPECT_EQ(read(folder / name), read(installed_course / name));
+    }
+    EXPECT_EQ(read(folder / "se_zel.dat"), fresh_scores("none"));
+    EXPECT_TRUE(fs::is_empty(elsewhere));
+
+    write(folder / "se_zel.dat", ann_scores);
+    run_to_menu("Ann Lee");
+    EXPECT_EQ(read(folder / "se_zel.dat"), ann_scores);
+}
+
+TEST_F(Installed, ANewerInstalledCourseUpdatesTheCourseFilesAndKeepsTheScoreFile) {
+    run_to_menu("none");
+    write(folder / "se_zel.dat", ann_scores);
+
+    const std::string key = read(installed_course / "ze_zel.dat");
+    const std::string new_key = key + "\r\n";
+    write(installed_course / "ze_zel.dat", new_key);
+    write(installed_course / "course.version", "9.9.9 a newer course\n");
+    run_to_menu("Ann Lee");
+    EXPECT_EQ(read(folder / "ze_zel.dat"), new_key);
+    EXPECT_EQ(read(folder / "course.version"), "9.9.9 a newer course\n");
+    EXPECT_EQ(read(folder / "se_zel.dat"), ann_scores);
+}
+
+TEST_F(Installed, OneRunPerFolderAndAKilledRunDoesNotBlock) {
+    PtyScreen first(launcher(), {}, student());
+    ASSERT_TRUE(first.wait_for_text("<SPACE BAR> CONTINUE")) << first.screen_text();
+
+    std::string output;
+    ExitInfo refused = run_to_end({}, student(), output);
+    EXPECT_TRUE(refused.exited);
+    EXPECT_EQ(refused.status, 1);
+    EXPECT_EQ(output, "zel-english: the course is already running for this folder (" + folder.string() +
+                          ", process " + std::to_string(first.pid()) + ")\r\n");
+    EXPECT_TRUE(first.running());
+
+    first.kill(SIGKILL);
+    EXPECT_EQ(first.wait_exit().signal, SIGKILL);
+    run_to_menu("none");
+}
+
+TEST_F(Installed, ResetAsksAndClearsOnlyOnYes) {
+    struct Case {
+        std::string answer;
+        bool cleared;
+    } cases[] = {{"n", false}, {"", false}, {"yes", true}};
+    run_to_menu("none");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.answer);
+        write(folder / "se_zel.dat", ann_scores);
+        PtyScreen pty(launcher(), {launcher(), "--reset"}, student());
+        ASSERT_TRUE(pty.wait_for_text("[y/N]")) << pty.screen_text();
+        pty.send(c.answer + "\r");
+        ExitInfo end = pty.wait_exit();
+        EXPECT_TRUE(end.exited);
+        EXPECT_EQ(end.status, 0);
+        EXPECT_EQ(read(folder / "se_zel.dat"), c.cleared ? fresh_scores("none") : ann_scores);
+    }
+}
+
+TEST_F(Installed, FaultsEndWithOneLineAndStatusOne) {
+    write(root.path() / "home-file", "not a folder");
+    fs::create_directory(root.path() / "papers");
+    write(root.path() / "papers" / "notes.txt", "mine");
+    struct Case {
+        std::string what;
+        std::vector<std::string> args, env;
+        std::string line_start;
+    } cases[] = {
+        {"home cannot hold folders", {}, {"HOME=" + root.file("home-file"), "XDG_DATA_HOME"},
+         "zel-english: cannot make the course folder " + root.file("home-file") + "/.local/share/zel-english: "},
+        {"a folder of other files", {"--folder", root.file("papers")}, {},
+         "zel-english: " + root.file("papers") + " is not a course folder: "},
+        {"a wrong option", {"--fodler", "x"}, {}, "zel-english: unknown option '--fodler' (see"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::string output;
+        ExitInfo end = run_to_end(c.args, student(c.env), output);
+        EXPECT_TRUE(end.exited);
+        EXPECT_EQ(end.status, 1);
+        EXPECT_EQ(output.rfind(c.line_start, 0), 0u) << output;
+        EXPECT_EQ(output.find("\r\n"), output.size() - 2) << output;   // one line
+    }
+    EXPECT_EQ(file_names(root.path() / "papers"), std::set<std::string>{"notes.txt"});
+
+    fs::remove_all(installed_course);
+    std::string output;
+    ExitInfo end = run_to_end({}, student(), output);
+    EXPECT_EQ(end.status, 1);
+    EXPECT_EQ(output, "zel-english: the installed course is missing: " + installed_course.string() +
+                          " (reinstall zel-english)\r\n");
+    EXPECT_FALSE(fs::exists(folder));
+}
+
+}  // namespace
+}  // namespace zel::e2e
