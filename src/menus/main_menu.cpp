@@ -46,20 +46,20 @@ const MenuLayout layout_review{{7, 11, 13, 15}, {1, 3, 4, 5}, "bdef"};
 const MenuLayout layout_tutorial{{9, 13, 15}, {2, 4, 5}, "cef"};
 const MenuLayout layout_fallback{{13, 15}, {4, 5}, "ef"};
 
-// The status line's text and the options offered, by status code.
+// The options offered, by status code (the status line's text is the score
+// file's own, progress_text).
 struct StatusRow {
     int status;
-    const char* text;
     const MenuLayout* layout;
 };
 const StatusRow status_rows[] = {
-    {progress::none, "No options in progress", &layout_none},
-    {progress::test_in_progress, "Test Mode in progress", &layout_test},
-    {progress::test_completed, "Test Mode completed", &layout_review},
-    {progress::tutorial_in_progress, "Tutorial Mode in progress", &layout_tutorial},
-    {progress::tutorial_completed, "Tutorial Mode completed", &layout_review},
+    {progress::none, &layout_none},
+    {progress::test_in_progress, &layout_test},
+    {progress::test_completed, &layout_review},
+    {progress::tutorial_in_progress, &layout_tutorial},
+    {progress::tutorial_completed, &layout_review},
 };
-const StatusRow unknown_status{-1, " ", &layout_fallback};
+const StatusRow unknown_status{-1, &layout_fallback};
 
 const StatusRow& status_row(int status) {
     for (const StatusRow& row : status_rows)
@@ -79,7 +79,7 @@ struct MainMenu {
         screen.window_xy(0, 1, 0);
         screen.window_puts(0, "STATUS:  ", attr::normal);
         screen.window_xy(0, 1, 9);
-        screen.window_puts(0, status.text, attr::cyan);
+        screen.window_puts(0, progress_text(status.status), attr::cyan);
         screen.window_xy(0, 3, 0);
         screen.window_puts(0, "STUDENT: ", attr::normal);
         screen.window_xy(0, 3, 9);

@@ -33,13 +33,17 @@ std::string to_dos_text(const std::string& text) {
 
 TextFile::TextFile(const std::string& path) {
     int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) return;
+    if (fd < 0) {
+        error_ = errno;
+        return;
+    }
     std::string bytes;
     char chunk[65536];
     for (;;) {
         ssize_t n = ::read(fd, chunk, sizeof chunk);
         if (n < 0) {
             if (errno == EINTR) continue;
+            error_ = errno;
             ::close(fd);
             status_ = FileStatus::read_error;
             return;

@@ -22,6 +22,8 @@ public:
 
     FileStatus status() const { return status_; }
     bool is_open() const { return status_ == FileStatus::ok; }
+    // The errno of a failed open or read (0 when the file was read).
+    int error() const { return error_; }
 
     // fgets: at most buffer_size - 1 characters, up to and including a
     // newline. False (and `line` empty) when nothing is left.
@@ -39,6 +41,7 @@ private:
     std::string text_;
     std::size_t pos_ = 0;
     FileStatus status_ = FileStatus::cannot_open;
+    int error_ = 0;
 };
 
 // Converts DOS text-mode bytes to what a text-mode reader sees.

@@ -89,6 +89,7 @@ AnalysisFile read_analysis_file(const std::string& path) {
     AnalysisFile result;
     if (file.status() == FileStatus::cannot_open) result.problem = AnalysisFileProblem::cannot_open;
     if (file.status() == FileStatus::read_error) result.problem = AnalysisFileProblem::read_error;
+    result.error = file.error();
     if (result.problem != AnalysisFileProblem::none) return result;
     return read_values(file);
 }

@@ -40,6 +40,7 @@ struct AnalysisFile {
     AnalysisData data;
     AnalysisFileProblem problem = AnalysisFileProblem::none;
     std::string detail;   // what is malformed, e.g. "key of question 7 is 0, not 1..4"
+    int error = 0;        // the errno when it could not be opened or read
 };
 
 // Reads the file as a text-mode reader sees it: a title line of at most 23

@@ -12,18 +12,23 @@ namespace {
 constexpr std::size_t name_buffer = 24;   // 23 characters and the terminating zero
 
 // Everything after the name line: four numbers, then one code per character.
-void read_numbers_and_answers(TextFile& file, ScoreRecord& r) {
-    int value;
+void read_numbers_and_answers(TextFile& file, ScoreRecord& r, ScoreFileShape& shape) {
+    int* const targets[] = {&r.time_left, &r.time_left, &r.status, &r.spare};
     // The first time line is read and then overwritten by its copy.
-    if (file.scan_int(value)) r.time_left = value;
-    if (file.scan_int(value)) r.time_left = value;
-    if (file.scan_int(value)) r.status = value;
-    if (file.scan_int(value)) r.spare = value;
+    for (int* target : targets) {
+        int value;
+        if (file.scan_int(value)) {
+            *target = value;
+            ++shape.numbers_read;
+        }
+    }
     file.get_char();  // the line end after the spare number
     r.answers.fill(0);
     std::size_t i = 0;
-    for (int c; (c = file.get_char()) >= 0;)
+    for (int c; (c = file.get_char()) >= 0;) {
+        shape.answer_characters += static_cast<char>(c);
         if (i < r.answers.size()) r.answers[i++] = (c >= '0' && c <= '9') ? c - '0' : 0;
+    }
 }
 
 // One number line; room for any int, so an odd value is never cut short.
@@ -35,10 +40,29 @@ std::string number_line(const char* format, int value) {
 
 }  // namespace
 
-ScoreRecord parse_scores(const std::string& text, ScoreRecord record) {
+const char* progress_text(int status) {
+    static const struct {
+        int status;
+        const char* text;
+    } texts[] = {
+        {progress::none, "No options in progress"},
+        {progress::test_in_progress, "Test Mode in progress"},
+        {progress::test_completed, "Test Mode completed"},
+        {progress::tutorial_in_progress, "Tutorial Mode in progress"},
+        {progress::tutorial_completed, "Tutorial Mode completed"},
+    };
+    for (const auto& row : texts)
+        if (row.status == status) return row.text;
+    return " ";
+}
+
+ScoreRecord parse_scores(const std::string& text, ScoreRecord record, ScoreFileShape* shape) {
     TextFile file = TextFile::from_text(text);
+    ScoreFileShape found;
     file.read_line(record.name, name_buffer);
-    read_numbers_and_answers(file, record);
+    found.name_line_ended = !record.name.empty() && record.name.back() == '\n';
+    read_numbers_and_answers(file, record, found);
+    if (shape) *shape = std::move(found);
     return record;
 }
 
@@ -47,7 +71,8 @@ ScoreRecord read_scores(Screen& screen, ScoreRecord record) {
     if (file.status() == FileStatus::cannot_open) screen.fatal_error(err::cannot_open, "READ_SCORES");
     if (file.status() == FileStatus::read_error) screen.fatal_error(err::io_error, "READ_SCORES");
     if (!file.read_line(record.name, name_buffer)) screen.fatal_error(err::io_error, "READ_SCORES");
-    read_numbers_and_answers(file, record);
+    ScoreFileShape shape;
+    read_numbers_and_answers(file, record, shape);
     return record;
 }
 

@@ -20,6 +20,9 @@ constexpr int none = 0, test_in_progress = 1, test_completed = 4;
 constexpr int tutorial_in_progress = 5, tutorial_completed = 8;
 }  // namespace progress
 
+// The menu's text for a status code; " " for the codes never written.
+const char* progress_text(int status);
+
 struct ScoreRecord {
     std::string name;             // the name line as read, newline included
     int time_left = 0;
@@ -33,8 +36,17 @@ struct ScoreRecord {
 // Reads the score file; a missing or empty file ends the program with
 // READ_SCORES. Number lines that are missing keep the record's values.
 ScoreRecord read_scores(Screen& screen, ScoreRecord record = {});
-// Parses the bytes of a score file as a text-mode reader sees them.
-ScoreRecord parse_scores(const std::string& text, ScoreRecord record = {});
+// What the reader met on its way through a file, for a tool that must tell a
+// file the programs wrote from a damaged one (the reader itself accepts both).
+struct ScoreFileShape {
+    bool name_line_ended = false;   // the name line fitted, its line end included
+    int numbers_read = 0;           // of the four number lines
+    std::string answer_characters;  // everything after the spare number's line end
+};
+
+// Parses the bytes of a score file as a text-mode reader sees them; `shape`,
+// when given, tells what was found.
+ScoreRecord parse_scores(const std::string& text, ScoreRecord record = {}, ScoreFileShape* shape = nullptr);
 
 // The text of a score file with `answer_count` answer characters (75, or 85
 // for the tutorial), before text mode turns newlines into CR LF.

@@ -1,0 +1,40 @@
+// What the three writers (text, CSV, HTML) say alike: numbers with their
+// decimals, the choice letters, the names of topics, items and groups, and
+// the flags of a question.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "class_statistics.h"
+
+namespace zel::class_report {
+
+// "12.5" for (12.5, 1); "-0.25" for (-0.25, 2).
+std::string fixed(float value, int decimals);
+
+// A question's choices are lettered A B C D or F G H J; the key file only
+// knows their places, so the report names a choice by both: "A/F" .. "D/J".
+const char* choice_label(int choice);   // choice 1..4
+
+// Item and topic names without the report screen's padding.
+std::string item_name(int item);
+std::string topic_name(int topic);
+
+// The groups as the report heads them.
+const char* group_title(Group group);
+
+// The flags of a question, one short description each ("very easy",
+// "very hard", "negative discrimination", "upper group prefers C/H"), and
+// as the letters of the text report's question table ("E", "H", "N", "U:C/H").
+std::vector<std::string> flag_descriptions(const QuestionAnalysis& question);
+std::string flag_letters(const QuestionAnalysis& question);
+
+// The number of characters (not bytes) of UTF-8 text, as a text table pads it.
+int text_width(const std::string& utf8);
+
+// The end of `utf8` that fits in `width` characters, with "..." in front
+// when something had to go.
+std::string keep_end(const std::string& utf8, int width);
+
+}  // namespace zel::class_report

@@ -1,0 +1,137 @@
+#include "report_options.h"
+
+#include <filesystem>
+
+#include "analysis.h"
+
+namespace zel::class_report {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr int deepest_search = 16;
+
+// The value of an option given as "--name VALUE" or "--name=VALUE".
+bool option_value(const std::vector<std::string>& args, std::size_t& i, const std::string& name, std::string& value,
+                  std::string& error) {
+    const std::string& arg = args[i];
+    if (arg == name) {
+        if (i + 1 >= args.size()) {
+            if (error.empty()) error = name + " needs a value";
+            return true;
+        }
+        value = args[++i];
+    } else if (arg.rfind(name + "=", 0) == 0) {
+        value = arg.substr(name.size() + 1);
+    } else {
+        return false;
+    }
+    if (value.empty() && error.empty()) error = name + " needs a value";
+    return true;
+}
+
+bool whole_number(const std::string& text, int& value) {
+    if (text.empty() || text.size() > 3 || text.find_first_not_of("0123456789") != std::string::npos) return false;
+    value = std::stoi(text);
+    return true;
+}
+
+fs::path resolved(const std::string& path) {
+    std::error_code ec;
+    fs::path p = fs::weakly_canonical(fs::absolute(path, ec), ec);
+    return ec ? fs::absolute(path).lexically_normal() : p;
+}
+
+bool lies_in(const fs::path& path, const fs::path& folder) {
+    auto p = path.begin();
+    for (auto f = folder.begin(); f != folder.end(); ++f, ++p)
+        if (p == path.end() || *p != *f) return false;
+    return true;
+}
+
+}  // namespace
+
+ParsedReportOptions parse_report_options(const std::vector<std::string>& args) {
+    ParsedReportOptions parsed;
+    ReportOptions& o = parsed.options;
+    std::string& error = parsed.error;
+    bool options_end = false;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& arg = args[i];
+        std::string depth;
+        if (options_end || arg.empty() || arg[0] != '-' || arg == "-") {
+            o.paths.push_back(arg);
+        } else if (arg == "--") {
+            options_end = true;
+        } else if (arg == "--help" || arg == "-h") {
+            o.help = true;
+        } else if (arg == "--version") {
+            o.version = true;
+        } else if (option_value(args, i, "--course", o.course, error) ||
+                   option_value(args, i, "--csv", o.csv_folder, error) ||
+                   option_value(args, i, "--html", o.html_file, error)) {
+        } else if (option_value(args, i, "--depth", depth, error)) {
+            if (!depth.empty() && (!whole_number(depth, o.depth) || o.depth > deepest_search) && error.empty())
+                error = "--depth takes a number from 0 to " + std::to_string(deepest_search);
+        } else if (error.empty()) {
+            error = "unknown option '" + arg + "'";
+        }
+    }
+    if (o.help || o.version) error.clear();
+    else if (error.empty() && o.paths.empty()) error = "no folder or score file named";
+    return parsed;
+}
+
+std::string report_usage_text() {
+    return "Usage: zel-report [--course DIR] [--csv DIR] [--html FILE] [--depth N] PATH...\n"
+           "       zel-report --help | --version\n"
+           "\n"
+           "A class report over the ZEL ENGLISH score files of many students: each\n"
+           "student's score by topic and item, and for each question its facility,\n"
+           "discrimination, the share of each choice and flags. Tests completed and\n"
+           "tests in progress are reported apart. The text report goes to standard\n"
+           "output; files that cannot be read are named on standard error and skipped.\n"
+           "Nothing is ever written into a student's folder.\n"
+           "\n"
+           "Each PATH is a student's course folder (it holds se_zel.dat), a score file,\n"
+           "or a folder searched for course folders, for example /home (each account\n"
+           "keeps its own in ~/.local/share/zel-english).\n"
+           "\n"
+           "  --course DIR  take the answer key (ze_zel.dat) from the course folder DIR;\n"
+           "                without it, from the installed course\n"
+           "                (PREFIX/share/zel-english/course beside PREFIX/bin/zel-report),\n"
+           "                or when run from a build tree, from build/course-data\n"
+           "  --csv DIR     also write DIR/students.csv and DIR/questions.csv\n"
+           "  --html FILE   also write the report as one HTML page with charts\n"
+           "  --depth N     search folders N levels deep (default 4)\n"
+           "  --help        show this help and leave\n"
+           "  --version     show the version and leave\n"
+           "\n"
+           "Exit status: 0 report made, 1 no score file could be read (or the key or\n"
+           "an output could not be), 2 a wrong command line. See zel-report(1).\n";
+}
+
+std::vector<std::string> course_candidates(const std::string& program_folder) {
+    const fs::path bin = program_folder;
+    return {(bin / ZEL_COURSE_FROM_BIN).lexically_normal().string(),
+            (bin / ZEL_BUILD_COURSE_FROM_BIN).lexically_normal().string()};
+}
+
+std::string default_course(const std::vector<std::string>& candidates) {
+    std::error_code ec;
+    for (const std::string& folder : candidates)
+        if (fs::is_regular_file(fs::path(folder) / analysis_file_name, ec)) return folder;
+    return candidates.empty() ? "" : candidates.front();
+}
+
+std::string student_folder_holding(const std::string& output, const std::vector<std::string>& score_files) {
+    const fs::path target = resolved(output);
+    for (const std::string& file : score_files) {
+        const fs::path folder = resolved(fs::path(file).parent_path().string());
+        if (lies_in(target, folder)) return folder.string();
+    }
+    return "";
+}
+
+}  // namespace zel::class_report

@@ -1,0 +1,99 @@
+#include "student_scores.h"
+
+#include <filesystem>
+#include <system_error>
+
+#include "cp437.h"
+#include "dos_file.h"
+#include "score_file.h"
+
+namespace zel::class_report {
+
+namespace {
+
+constexpr int longest_name = 22;
+
+bool is_answer_code(char c) { return (c >= '0' && c <= '4') || c == '9'; }
+
+// The length of the UTF-8 sequence that starts at `i`, or 0 when it is not one.
+std::size_t utf8_sequence(const std::string& s, std::size_t i) {
+    const unsigned char lead = static_cast<unsigned char>(s[i]);
+    std::size_t length = lead < 0x80 ? 1 : lead >= 0xC2 && lead <= 0xDF ? 2 : lead >= 0xE0 && lead <= 0xEF ? 3
+                                        : lead >= 0xF0 && lead <= 0xF4 ? 4 : 0;
+    if (length == 0 || i + length > s.size()) return 0;
+    for (std::size_t k = 1; k < length; ++k)
+        if ((static_cast<unsigned char>(s[i + k]) & 0xC0) != 0x80) return 0;
+    return length;
+}
+
+bool plain_utf8(const std::string& s) {
+    for (std::size_t i = 0; i < s.size();) {
+        const unsigned char c = static_cast<unsigned char>(s[i]);
+        if (c < 0x20 || c == 0x7F) return false;
+        const std::size_t length = utf8_sequence(s, i);
+        if (length == 0) return false;
+        i += length;
+    }
+    return true;
+}
+
+std::string text_problem(const std::string& text, const ScoreFileShape& shape, const ScoreRecord& record) {
+    if (text.empty()) return "the file is empty";
+    if (!shape.name_line_ended) {
+        if (record.name.size() > longest_name) return "the name line is longer than 22 characters";
+        return "the file ends after the name line";
+    }
+    if (shape.numbers_read < 4) return "the time, status and spare lines are not all there";
+    const std::string& answers = shape.answer_characters;
+    if (answers.size() < static_cast<std::size_t>(scored_questions))
+        return "only " + std::to_string(answers.size()) + " of the 75 answers are there";
+    for (int q = 0; q < scored_questions; ++q)
+        if (!is_answer_code(answers[static_cast<std::size_t>(q)]))
+            return "the answer to question " + std::to_string(q + 1) + " is not 0-4 or 9";
+    return "";
+}
+
+}  // namespace
+
+Group group_of(int status) {
+    if (status == progress::test_completed) return Group::completed;
+    if (status == progress::test_in_progress) return Group::in_progress;
+    return Group::not_counted;
+}
+
+std::string display_name(const std::string& name_line) {
+    std::string name = name_line;
+    if (!name.empty() && name.back() == '\n') name.pop_back();
+    return plain_utf8(name) ? name : cp437_to_utf8(name);
+}
+
+ReadOutcome scores_from_text(const std::string& text) {
+    ScoreFileShape shape;
+    const ScoreRecord record = parse_scores(text, {}, &shape);
+    ReadOutcome outcome;
+    outcome.problem = text_problem(text, shape, record);
+    if (!outcome.problem.empty()) return outcome;
+    StudentScores scores;
+    scores.name = display_name(record.name);
+    scores.status = record.status;
+    for (int q = 0; q < scored_questions; ++q)
+        scores.answers[static_cast<std::size_t>(q)] = record.answers[static_cast<std::size_t>(q)];
+    outcome.scores = std::move(scores);
+    return outcome;
+}
+
+ReadOutcome read_student_scores(const std::string& path) {
+    TextFile file(path);
+    if (!file.is_open()) return {std::nullopt, std::generic_category().message(file.error())};
+    std::string text;
+    for (int c; (c = file.get_char()) >= 0;) text += static_cast<char>(c);
+    ReadOutcome outcome = scores_from_text(text);
+    if (outcome.scores) {
+        const std::filesystem::path absolute = std::filesystem::absolute(path).lexically_normal();
+        outcome.scores->file = absolute.string();
+        outcome.scores->folder = absolute.parent_path().string();
+    }
+    return outcome;
+}
+
+}  // namespace zel::class_report

@@ -1,0 +1,138 @@
+// zel-report: the class report for a teacher over many students' score
+// files, as text on standard output and, when asked, as CSV files and an
+// HTML page. Reads the students' folders and never writes into them.
+#include <filesystem>
+#include <iostream>
+#include <string>
+#include <system_error>
+#include <vector>
+
+#include "csv_report.h"
+#include "dos_file.h"
+#include "html_report.h"
+#include "launch.h"
+#include "report_options.h"
+#include "standard_streams.h"
+#include "text_report.h"
+
+namespace zel::class_report {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int exit_no_report = 1, exit_bad_options = 2;
+// Progress is shown for this many score files or more, on a terminal.
+constexpr int many_files = 200;
+constexpr int progress_step = 50;
+
+struct Failure {
+    int status;
+    std::string message;
+};
+
+const char* analysis_problem_text(AnalysisFileProblem problem) {
+    switch (problem) {
+    case AnalysisFileProblem::empty: return "the file is empty";
+    case AnalysisFileProblem::malformed: return "it is not an answer key";
+    default: return "";
+    }
+}
+
+AnalysisData read_key(const std::string& key_file) {
+    const AnalysisFile key = read_analysis_file(key_file);
+    if (key.problem == AnalysisFileProblem::none) return key.data;
+    std::string reason;
+    if (key.problem == AnalysisFileProblem::cannot_open || key.problem == AnalysisFileProblem::read_error) {
+        reason = std::generic_category().message(key.error);
+    } else {
+        reason = analysis_problem_text(key.problem);
+        if (!key.detail.empty()) reason += " (" + key.detail + ")";
+    }
+    throw Failure{exit_no_report, "cannot read the answer key " + key_file + ": " + reason};
+}
+
+void check_outputs(const ReportOptions& o, const std::vector<std::string>& score_files) {
+    for (const std::string& output : {o.csv_folder, o.html_file}) {
+        if (output.empty()) continue;
+        const std::string folder = student_folder_holding(output, score_files);
+        if (!folder.empty())
+            throw Failure{exit_bad_options, "will not write " + output + " into the student's folder " + folder};
+    }
+}
+
+void write_output(const std::string& path, const std::string& bytes) {
+    if (int error = write_file_atomic(path, bytes); error != 0)
+        throw Failure{exit_no_report, "cannot write " + path + ": " + std::generic_category().message(error)};
+}
+
+void write_csv_files(const std::string& folder, const ClassReport& report) {
+    std::error_code ec;
+    fs::create_directories(folder, ec);
+    if (ec) throw Failure{exit_no_report, "cannot make the folder " + folder + ": " + ec.message()};
+    write_output((fs::path(folder) / "students.csv").string(), students_csv(report));
+    write_output((fs::path(folder) / "questions.csv").string(), questions_csv(report));
+}
+
+ProgressCallback progress_on_terminal(int files) {
+    if (files < many_files || !standard_error_is_terminal()) return {};
+    return [](int done, int total) {
+        if (done % progress_step != 0 && done != total) return;
+        std::cerr << "\rzel-report: reading score files: " << done << " of " << total << (done == total ? "\n" : "")
+                  << std::flush;
+    };
+}
+
+int run(const ReportOptions& o) {
+    const std::string course = o.course.empty() ? default_course(course_candidates(program_directory())) : o.course;
+    const std::string key_file = (fs::path(course) / analysis_file_name).string();
+    const AnalysisData key = read_key(key_file);
+
+    const SearchResult search = find_score_files(o.paths, o.depth);
+    for (const PathProblem& p : search.problems) std::cerr << "zel-report: " << p.path << ": " << p.reason << "\n";
+    check_outputs(o, search.score_files);
+
+    ReadStudents read = read_students(search.score_files, progress_on_terminal(static_cast<int>(search.score_files.size())));
+    for (const PathProblem& p : read.skipped) std::cerr << "zel-report: skipped " << p.path << ": " << p.reason << "\n";
+    if (read.students.empty()) throw Failure{exit_no_report, "no score file could be read"};
+
+    const int files_read = static_cast<int>(read.students.size());
+    ClassReport report = make_class_report(std::move(read.students), key);
+    report.key_file = key_file;
+    report.files_read = files_read;
+    report.files_skipped = static_cast<int>(read.skipped.size());
+
+    write_text_report(std::cout, report);
+    std::cout.flush();
+    if (!o.csv_folder.empty()) write_csv_files(o.csv_folder, report);
+    if (!o.html_file.empty()) write_output(o.html_file, html_report(report));
+    if (!std::cout) throw Failure{exit_no_report, "cannot write the report to standard output"};
+    return 0;
+}
+
+}  // namespace
+
+}  // namespace zel::class_report
+
+int main(int argc, char** argv) {
+    using namespace zel::class_report;
+    const ParsedReportOptions parsed = parse_report_options(std::vector<std::string>(argv + 1, argv + argc));
+    if (!parsed.error.empty()) {
+        std::cerr << "zel-report: " << parsed.error << " (see zel-report --help)\n";
+        return exit_bad_options;
+    }
+    if (parsed.options.help) {
+        std::cout << report_usage_text();
+        return 0;
+    }
+    if (parsed.options.version) {
+        std::cout << "zel-report " << ZEL_VERSION << "\n";
+        return 0;
+    }
+    try {
+        return run(parsed.options);
+    } catch (const Failure& failure) {
+        std::cerr << "zel-report: " << failure.message << "\n";
+        return failure.status;
+    }
+}
