@@ -97,8 +97,8 @@ void write_question_notes(std::ostream& out, const GroupAnalysis& g) {
         out << " " << item << " " << item_name(item) << (item < item_count ? "," : "");
     }
     out << "\nFlags: E very easy (over " << analysis_limits.very_easy_above << " % right), H very hard (under "
-        << analysis_limits.very_hard_below << " %),\n       N negative discrimination, U:X upper group chose X "
-        << "more often than the key.\n\n";
+        << analysis_limits.very_hard_below << " %),\n       N negative discrimination (D below 0),\n"
+        << "       U:X the upper group chose X more often than the key.\n\n";
 }
 
 void write_flagged(std::ostream& out, const GroupAnalysis& g) {
