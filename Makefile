@@ -9,8 +9,10 @@ COURSE_DIR := $(BUILD)/course
 PREFIX     ?= /usr/local
 DEB_PACKAGES := cmake g++ make pkg-config libncurses-dev libvterm-dev \
                 libgtest-dev libgmock-dev libyaml-cpp-dev libcups2-dev dpkg-dev file groff-base
-# The printing tests run a CUPS scheduler of their own (never the system's).
-TEST_DEB_PACKAGES := cups-daemon cups-client
+# The printing tests run a CUPS scheduler of their own (never the system's);
+# the class report's end-to-end test opens its page in headless Chromium and
+# reads its files back with Python.
+TEST_DEB_PACKAGES := cups-daemon cups-client chromium python3
 
 .PHONY: run test build course deps test-deps bench install package clean
 
