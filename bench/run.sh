@@ -228,5 +228,10 @@ for printer in "" "PRINTER=zel"; do
     row "$label" "$(value_of "$(grep '^printer-check-longest ' <<<"$out")")" "ms" "<2500"
 done
 
+cmake --build "$BUILD_DIR" -j"$(nproc)" --target zel-report >/dev/null
+out="$(bash "$ROOT/bench/class_report.sh" "$BIN/zel-report" "$COURSE_DATA" 1000 5)"
+row "zel-report: 1000 folders, text+CSV+HTML (median of 5)" "$(value_of "$(grep '^class-report ' <<<"$out")")" "ms" "<1000"
+row "zel-report: 1000 folders, text only (median of 5)" "$(value_of "$(grep '^class-report-text ' <<<"$out")")" "ms" "<1000"
+
 printf '%-44s %12s %-6s %-8s %s\n' "figure" "value" "unit" "target" ""
 printf '%s\n' "${ROWS[@]}"
