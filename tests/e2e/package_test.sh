@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The Debian package of this build: made with CPack into a temporary folder
 # (never installed), then read back with dpkg-deb: its name, that it holds the
-# launcher, the programs, the course and the manual page, and that its
+# launcher, the class report, the programs, the course and the manual pages, and that its
 # dependencies name a package for every shared library its programs load,
 # and that the unpacked tree works.
 #   package_test.sh BUILD_DIR CPACK VERSION COURSE_DATA PROGRAM...
@@ -21,7 +21,8 @@ deb="$work/zel-english_${version}_$(dpkg --print-architecture).deb"
 
 # What the package holds.
 dpkg-deb --contents "$deb" | awk '{ print $6 }' | sed 's,/$,,' >"$work/contents"
-expected=(./usr/bin/zel-english ./usr/share/man/man1/zel-english.1.gz)
+expected=(./usr/bin/zel-english ./usr/share/man/man1/zel-english.1.gz
+          ./usr/bin/zel-report ./usr/share/man/man1/zel-report.1.gz)
 for p in "${programs[@]}"; do expected+=("./usr/lib/zel-english/$p"); done
 for f in "$course_data"/*; do
     name="$(basename "$f")"
@@ -44,7 +45,7 @@ tr ',|' '\n\n' <<<"$depends" | sed 's/(.*)//; s/[[:space:]]//g' | grep -v '^$' |
 
 # Every library that a packaged program needs comes from a package in Depends.
 dpkg-deb -x "$deb" "$work/root"
-for exe in "$work/root/usr/bin/zel-english" "$work/root/usr/lib/zel-english"/*; do
+for exe in "$work/root/usr/bin"/* "$work/root/usr/lib/zel-english"/*; do
     for soname in $(objdump -p "$exe" | awk '$1 == "NEEDED" { print $2 }'); do
         owners="$(dpkg-query -S "*/$soname" 2>/dev/null | sed 's/:.*//; s/,/\n/g' | sed 's/ //g' | sort -u)"
         [[ -n "$owners" ]] || fail "no installed package owns $soname"

@@ -110,7 +110,7 @@ TEST_F(Installed, LayoutUnderThePrefix) {
     for (const fs::directory_entry& e : fs::directory_iterator(prefix)) top.insert(e.path().filename().string());
     EXPECT_EQ(top, (std::set<std::string>{"bin", "lib", "share"}));
 
-    EXPECT_EQ(file_names(prefix / "bin"), std::set<std::string>{"zel-english"});
+    EXPECT_EQ(file_names(prefix / "bin"), (std::set<std::string>{"zel-english", "zel-report"}));
     std::vector<std::string> programs = installed_programs();
     EXPECT_EQ(file_names(prefix / "lib" / "zel-english"), std::set<std::string>(programs.begin(), programs.end()));
     for (const std::string& p : programs)
@@ -122,6 +122,19 @@ TEST_F(Installed, LayoutUnderThePrefix) {
     course.erase(".built");
     EXPECT_EQ(file_names(installed_course), course);
     EXPECT_TRUE(fs::is_regular_file(prefix / "share" / "man" / "man1" / "zel-english.1.gz"));
+    EXPECT_TRUE(fs::is_regular_file(prefix / "share" / "man" / "man1" / "zel-report.1.gz"));
+}
+
+TEST_F(Installed, TheClassReportScoresAgainstTheInstalledCourse) {
+    fs::create_directories(folder);
+    write(folder / "se_zel.dat", ann_scores);
+    const std::string command = "'" + (prefix / "bin" / "zel-report").string() + "' '" + data.string() + "' >'" +
+                                root.file("report.txt") + "' 2>&1";
+    ASSERT_EQ(std::system(command.c_str()), 0) << root.read("report.txt");
+    const std::string report = root.read("report.txt");
+    EXPECT_NE(report.find("Answer key:  " + (installed_course / "ze_zel.dat").string() + "\n"), std::string::npos)
+        << report;
+    EXPECT_NE(report.find("=== Tests in progress: 1 student ==="), std::string::npos) << report;
 }
 
 TEST_F(Installed, FirstRunMakesTheStudentsFolderAndLaterRunsKeepTheScoreFile) {
