@@ -22,6 +22,7 @@ h1 { font-size: 1.5em; } h2 { margin-top: 2em; border-bottom: 2px solid #3f6fa8;
 table { border-collapse: collapse; margin: 0.5em 0; font-size: 0.9em; }
 th, td { border: 1px solid #ccc; padding: 2px 6px; }
 th { background: #eef2f7; text-align: left; }
+td.name { white-space: nowrap; }
 td.n { text-align: right; font-variant-numeric: tabular-nums; }
 tr.flagged td { background: #fbeaea; }
 .note { font-size: 0.85em; color: #555; }
@@ -48,7 +49,7 @@ std::string count_of(std::size_t n, const char* one, const char* many) {
 
 // The status by its code, its text as a tooltip: the section's heading says it in words.
 std::string student_cells(std::size_t number, const StudentScores& s) {
-    return cell(std::to_string(number), true) + cell(s.name) + "<td title=\"" + html_escape(s.folder) + "\">" +
+    return cell(std::to_string(number), true) + "<td class=\"name\">" + html_escape(s.name) + "</td><td title=\"" + html_escape(s.folder) + "\">" +
            html_escape(s.label) + "</td><td class=\"n\" title=\"" + html_escape(progress_text(s.status)) + "\">" +
            std::to_string(s.status) + "</td>";
 }
