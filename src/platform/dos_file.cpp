@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <climits>
 #include <cstdio>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -75,6 +76,12 @@ int TextFile::get_char() {
     return static_cast<unsigned char>(text_[pos_++]);
 }
 
+// A number too large for an int reads as the largest int of its sign, as
+// strtol does, so that a long run of digits never comes out small.
+static int saturated_int(long long v) {
+    return static_cast<int>(std::clamp<long long>(v, INT_MIN, INT_MAX));
+}
+
 static bool is_space(char c) {
     return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
 }
@@ -85,13 +92,13 @@ bool TextFile::scan_int(int& value) {
     bool negative = false;
     if (p < text_.size() && (text_[p] == '+' || text_[p] == '-')) negative = text_[p++] == '-';
     if (p >= text_.size() || text_[p] < '0' || text_[p] > '9') return false;
-    long v = 0;
+    long long v = 0;
     while (p < text_.size() && text_[p] >= '0' && text_[p] <= '9') {
-        if (v < 1000000000L) v = v * 10 + (text_[p] - '0');
+        if (v <= INT_MAX) v = v * 10 + (text_[p] - '0');
         ++p;
     }
     pos_ = p;
-    value = static_cast<int>(negative ? -v : v);
+    value = saturated_int(negative ? -v : v);
     return true;
 }
 
@@ -153,12 +160,12 @@ int atoi_prefix(const char* text) {
         ++text;
     bool negative = false;
     if (*text == '+' || *text == '-') negative = *text++ == '-';
-    long v = 0;
+    long long v = 0;
     while (*text >= '0' && *text <= '9') {
-        if (v < 1000000000L) v = v * 10 + (*text - '0');
+        if (v <= INT_MAX) v = v * 10 + (*text - '0');
         ++text;
     }
-    return static_cast<int>(negative ? -v : v);
+    return saturated_int(negative ? -v : v);
 }
 
 }  // namespace zel

@@ -28,9 +28,9 @@ public:
     bool read_line(std::string& line, std::size_t buffer_size);
     // fgetc: the next character (0-255) or -1 at the end.
     int get_char();
-    // fscanf("%d"): skips white space, reads an optional sign and digits.
-    // False when no number stands there (the position is then after the
-    // white space, as with scanf).
+    // fscanf("%d"): skips white space, reads an optional sign and digits
+    // (beyond the range of int: INT_MAX or INT_MIN). False when no number
+    // stands there (the position is then after the white space, as with scanf).
     bool scan_int(int& value);
     bool at_end() const { return pos_ >= text_.size(); }
 
@@ -60,6 +60,7 @@ std::optional<std::vector<uint8_t>> read_binary_file(const std::string& path,
 
 // The C standard library's conversion of the number at the start of `text`
 // (leading blanks, optional sign, digits up to the first non-digit; none: 0).
+// A number beyond the range of int gives INT_MAX or INT_MIN.
 int atoi_prefix(const char* text);
 
 }  // namespace zel

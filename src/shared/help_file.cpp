@@ -1,5 +1,7 @@
 #include "help_file.h"
 
+#include <algorithm>
+
 #include "dos_file.h"
 
 namespace zel {
@@ -32,9 +34,12 @@ int help_page_first(const HelpBuffer& help, int page) { return index_field(help,
 int help_page_last(const HelpBuffer& help, int page) { return index_field(help, 27 + 3 * page); }
 
 void write_help_page(Screen& screen, const HelpBuffer& help, int page) {
-    int first = help_page_first(help, page), last = help_page_last(help, page);
-    for (int row = first; row <= last; ++row)
-        if (row >= 1 && row <= help.loaded) screen.window_puts(4, help.rows[row], attr::normal);
+    // Whatever the index says, only loaded rows are shown, and no more of
+    // them than the window holds.
+    const int first = std::max(help_page_first(help, page), 1);
+    const int last = std::min(help_page_last(help, page), help.loaded);
+    for (int row = first; row <= last && !screen.window_filled(4); ++row)
+        screen.window_puts(4, help.rows[static_cast<std::size_t>(row)], attr::normal);
 }
 
 void show_help_page(Screen& screen, const HelpBuffer& help, int page, HelpWindow how) {

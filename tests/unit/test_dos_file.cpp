@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include "course_folder.h"
 #include "dos_file.h"
 
@@ -94,6 +96,16 @@ TEST(AtoiPrefix, ConvertsLikeTheCLibrary) {
     EXPECT_EQ(atoi_prefix("   "), 0);
     EXPECT_EQ(atoi_prefix("-4"), -4);
     EXPECT_EQ(atoi_prefix(""), 0);
+    // Too many digits for an int: the largest int of that sign, never a wrapped value.
+    EXPECT_EQ(atoi_prefix("4294967298"), INT_MAX);
+    EXPECT_EQ(atoi_prefix("999999999999"), INT_MAX);
+    EXPECT_EQ(atoi_prefix("-99999999999999999999"), INT_MIN);
+    int v = 0;
+    TextFile f = TextFile::from_text("4294967298 -4294967298");
+    EXPECT_TRUE(f.scan_int(v));
+    EXPECT_EQ(v, INT_MAX);
+    EXPECT_TRUE(f.scan_int(v));
+    EXPECT_EQ(v, INT_MIN);
 }
 
 }  // namespace
