@@ -3,6 +3,8 @@
 // screen (or the saved file) shows instead.
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <functional>
 #include <string>
 
 #include "main_menu.h"
@@ -55,6 +57,60 @@ TEST(BadHelpFiles, HugePageNumbersShowTheLoadedLinesThatFitTheWindow) {
             EXPECT_TRUE(shows(t.con, 23, 5, "Help line 21"));
             EXPECT_EQ(t.con.char_at(24, 5), static_cast<char>(196)) << t.con.screen_text();
         }
+    }
+}
+
+// The text with line `n` (1-based) changed by `edit`.
+std::string with_line(const std::string& text, int n, const std::function<void(std::string&)>& edit) {
+    std::size_t begin = 0;
+    for (int i = 1; i < n; ++i) begin = text.find('\n', begin) + 1;
+    std::size_t end = text.find('\n', begin);
+    std::string line = text.substr(begin, end - begin);
+    edit(line);
+    return text.substr(0, begin) + line + text.substr(end);
+}
+
+TEST(BadQuestionFiles, HugeCountsAndLengthsLeaveTheQuestionsShowable) {
+    struct Case {
+        const char* name;
+        int line;                 // of zelv06.dat
+        const char* field;        // written over the line from its first column
+        int question_after_a;     // the question shown after answering question 1
+    } cases[] = {
+        {"stem count of twelve digits", 3, "999999999999", 2},
+        {"stem count of the largest int", 3, "2147483647", 2},
+        {"record length of the largest int", 1, "  02147483647", 16},
+        {"record lengths of twelve digits", 1, "  0999999999999999999999999", 16},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TestCourse t;
+        t.folder.write_dos("zelv06.dat", with_line(question_file_text(1), c.line, [&](std::string& l) {
+                               l.replace(0, std::strlen(c.field), c.field);
+                           }));
+        t.con.keys({key::space});
+        ASSERT_TRUE(t.run().waiting);
+        EXPECT_EQ(t.question_on_screen(), 1);
+        EXPECT_TRUE(shows(t.con, 11, 3, "Stem of question 1."));
+        EXPECT_TRUE(shows(t.con, 22, 2, "SKIP")) << t.con.screen_text();
+        t.con.keys({key::space, 'a'});
+        ASSERT_TRUE(t.run().waiting);
+        EXPECT_EQ(t.question_on_screen(), c.question_after_a) << t.con.screen_text();
+    }
+}
+
+TEST(BadPassageFiles, AHugeLineCountScrollsNoFurtherThanTheLinesLoaded) {
+    for (const char* count : {"999999999999", "2147483647"}) {
+        SCOPED_TRACE(count);
+        TestCourse t;
+        t.folder.write_dos("zelv06.p1", with_line(passage_file_text(6), 1, [&](std::string& l) {
+                               l = std::string(count) + " PASSAGE 6";
+                           }));
+        t.con.keys({key::space});
+        for (int i = 0; i < 60; ++i) t.con.keys({key::up});
+        ASSERT_TRUE(t.run().waiting);
+        EXPECT_TRUE(shows(t.con, 3, 4, "P6 line 36")) << t.con.screen_text();
+        EXPECT_TRUE(shows(t.con, 8, 4, "P6 line 41"));
     }
 }
 
