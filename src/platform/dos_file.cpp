@@ -32,23 +32,49 @@ std::string to_dos_text(const std::string& text) {
     return bytes;
 }
 
-TextFile::TextFile(const std::string& path) {
-    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) return;
-    std::string bytes;
-    char chunk[65536];
-    for (;;) {
-        ssize_t n = ::read(fd, chunk, sizeof chunk);
+namespace {
+
+// Opens `path` for reading when it is a regular file; -1 otherwise. The open
+// does not wait for a FIFO's writer: O_NONBLOCK, cleared again for the read.
+int open_regular_file(const std::string& path) {
+    int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return -1;
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        return -1;
+    }
+    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    return fd;
+}
+
+// Appends at most `max_bytes` of the file to `bytes`; false on a read error.
+bool read_up_to(int fd, std::size_t max_bytes, std::string& bytes) {
+    char chunk[16384];
+    while (bytes.size() < max_bytes) {
+        ssize_t n = ::read(fd, chunk, std::min(sizeof chunk, max_bytes - bytes.size()));
         if (n < 0) {
             if (errno == EINTR) continue;
-            ::close(fd);
-            status_ = FileStatus::read_error;
-            return;
+            return false;
         }
         if (n == 0) break;
         bytes.append(chunk, static_cast<std::size_t>(n));
     }
+    return true;
+}
+
+}  // namespace
+
+TextFile::TextFile(const std::string& path, std::size_t max_bytes) {
+    int fd = open_regular_file(path);
+    if (fd < 0) return;
+    std::string bytes;
+    bool read_ok = read_up_to(fd, max_bytes, bytes);
     ::close(fd);
+    if (!read_ok) {
+        status_ = FileStatus::read_error;
+        return;
+    }
     text_ = from_dos_text(bytes);
     status_ = FileStatus::ok;
 }
@@ -142,16 +168,12 @@ int write_text_file_atomic(const std::string& path, const std::string& text) {
 }
 
 std::optional<std::vector<uint8_t>> read_binary_file(const std::string& path, std::size_t max_bytes) {
-    std::FILE* f = std::fopen(path.c_str(), "rb");
-    if (!f) return std::nullopt;
-    std::vector<uint8_t> data;
-    uint8_t chunk[16384];
-    std::size_t n;
-    while (data.size() < max_bytes &&
-           (n = std::fread(chunk, 1, std::min(sizeof chunk, max_bytes - data.size()), f)) > 0)
-        data.insert(data.end(), chunk, chunk + n);
-    std::fclose(f);
-    return data;
+    int fd = open_regular_file(path);
+    if (fd < 0) return std::nullopt;
+    std::string bytes;
+    read_up_to(fd, max_bytes, bytes);   // a read error keeps what came before it
+    ::close(fd);
+    return std::vector<uint8_t>(bytes.begin(), bytes.end());
 }
 
 int atoi_prefix(const char* text) {

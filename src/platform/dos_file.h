@@ -12,11 +12,17 @@ namespace zel {
 
 enum class FileStatus { ok, cannot_open, read_error };
 
+// Data files are read with a bound taken from their format; one without a
+// bound of its own is read no further than this.
+constexpr std::size_t default_read_limit = 1 << 20;
+
 // A text file read whole at open and then consumed like a C stream.
 class TextFile {
 public:
-    // Opens and reads `path`; status() tells whether that worked.
-    explicit TextFile(const std::string& path);
+    // Opens `path` and reads at most `max_bytes` of it; status() tells
+    // whether that worked. Only a regular file is opened: a folder, a FIFO
+    // or a device is cannot_open (a FIFO is never waited on).
+    explicit TextFile(const std::string& path, std::size_t max_bytes = default_read_limit);
     // A stream over text already in memory (as a text-mode reader sees it).
     static TextFile from_text(std::string text);
 
@@ -53,10 +59,10 @@ std::string to_dos_text(const std::string& text);
 // Returns 0, or the errno of the step that failed.
 int write_text_file_atomic(const std::string& path, const std::string& text);
 
-// Reads a file in binary mode, at most `max_bytes` of it; nothing when it
-// cannot be opened.
+// Reads a regular file in binary mode, at most `max_bytes` of it; nothing
+// when it cannot be opened or is not a regular file.
 std::optional<std::vector<uint8_t>> read_binary_file(const std::string& path,
-                                                     std::size_t max_bytes = SIZE_MAX);
+                                                     std::size_t max_bytes = default_read_limit);
 
 // The C standard library's conversion of the number at the start of `text`
 // (leading blanks, optional sign, digits up to the first non-digit; none: 0).

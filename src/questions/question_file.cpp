@@ -48,7 +48,10 @@ std::array<int, questions_per_file> question_starts_from(const std::string& inde
 }
 
 void load_question_file(Screen& screen, QuestionFile& file, const char* name) {
-    TextFile text(name);
+    // Every slot takes at most 74 characters of the file and a CR: a file
+    // longer than its buffer's slots can hold is refused from this much.
+    const std::size_t bound = file.lines.size() * question_line_buffer;
+    TextFile text(name, bound);
     if (text.status() == FileStatus::cannot_open) screen.fatal_error(err::cannot_open, "READ_FILE");
     if (text.status() == FileStatus::read_error) screen.fatal_error(err::io_error, "READ_FILE");
     const int last_slot = static_cast<int>(file.lines.size()) - 1;

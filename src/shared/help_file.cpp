@@ -9,6 +9,8 @@ namespace zel {
 namespace {
 
 constexpr std::size_t help_line_buffer = 75;   // 74 characters and the terminating zero
+// Rows 1..49 take at most 74 characters of the file each, and a CR.
+constexpr std::size_t help_file_bound = 49 * help_line_buffer;
 
 int index_field(const HelpBuffer& help, std::size_t column) {
     const std::string& index = help.rows[1];
@@ -19,7 +21,7 @@ int index_field(const HelpBuffer& help, std::size_t column) {
 }  // namespace
 
 void load_help_file(Screen& screen, HelpBuffer& help, const char* file_name) {
-    TextFile file(file_name);
+    TextFile file(file_name, help_file_bound);
     if (file.status() == FileStatus::cannot_open) screen.fatal_error(err::cannot_open, "HELP_FILE");
     if (file.status() == FileStatus::read_error) screen.fatal_error(err::io_error, "HELP_FILE");
     help = HelpBuffer{};

@@ -10,6 +10,9 @@ namespace zel {
 namespace {
 
 constexpr std::size_t name_buffer = 24;   // 23 characters and the terminating zero
+// The longest file the programs write is under 150 bytes (a 22-character
+// name, four number lines, 85 answers); nothing past this is read.
+constexpr std::size_t score_file_bound = 1024;
 
 // Everything after the name line: four numbers, then one code per character.
 void read_numbers_and_answers(TextFile& file, ScoreRecord& r) {
@@ -43,7 +46,7 @@ ScoreRecord parse_scores(const std::string& text, ScoreRecord record) {
 }
 
 ScoreRecord read_scores(Screen& screen, ScoreRecord record) {
-    TextFile file(score_file_name);
+    TextFile file(score_file_name, score_file_bound);
     if (file.status() == FileStatus::cannot_open) screen.fatal_error(err::cannot_open, "READ_SCORES");
     if (file.status() == FileStatus::read_error) screen.fatal_error(err::io_error, "READ_SCORES");
     if (!file.read_line(record.name, name_buffer)) screen.fatal_error(err::io_error, "READ_SCORES");

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <filesystem>
+#include <sys/stat.h>
 #include <functional>
 #include <string>
 
@@ -111,6 +113,48 @@ TEST(BadPassageFiles, AHugeLineCountScrollsNoFurtherThanTheLinesLoaded) {
         ASSERT_TRUE(t.run().waiting);
         EXPECT_TRUE(shows(t.con, 3, 4, "P6 line 36")) << t.con.screen_text();
         EXPECT_TRUE(shows(t.con, 8, 4, "P6 line 41"));
+    }
+}
+
+// A folder, a FIFO or a device where a program expects a data file: "can't
+// open file" with the file's label, at once (a FIFO is never waited on, the
+// device never read until memory runs out).
+TEST(OddDataFiles, AFolderAFifoOrADeviceCannotBeOpened) {
+    enum class Kind { folder, fifo, device };
+    enum class Program { prepmenu, prepmain, preptest };
+    struct Case {
+        Program program;
+        const char* file;
+        const char* label;
+    } cases[] = {
+        {Program::prepmenu, "se_zel.dat", "READ_SCORES"}, {Program::prepmenu, "menu1.hlp", "HELP_FILE"},
+        {Program::prepmain, "zellogo.pic", "DISPLAY"},    {Program::preptest, "zel_e.hlp", "HELP_FILE"},
+        {Program::preptest, "se_zel.dat", "READ_SCORES"}, {Program::preptest, "zelv06.dat", "READ_FILE"},
+        {Program::preptest, "zelv06.p1", "PAR_FILE"},
+    };
+    for (const Case& c : cases) {
+        for (Kind kind : {Kind::folder, Kind::fifo, Kind::device}) {
+            SCOPED_TRACE(std::string(c.file) + " as kind " + std::to_string(static_cast<int>(kind)));
+            TestCourse t;
+            write_menu_course(t.folder, score_file_with("Ann", 0));
+            t.folder.write("zellogo.pic", std::string(16384, '\0'));
+            const std::filesystem::path path = t.folder.path() / c.file;
+            std::filesystem::remove(path);
+            if (kind == Kind::folder) std::filesystem::create_directory(path);
+            if (kind == Kind::fifo) {
+                ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0);
+            }
+            if (kind == Kind::device) std::filesystem::create_symlink("/dev/zero", path);
+            t.con.keys({key::space});
+            RunResult r = run_program([&] {
+                if (c.program == Program::prepmenu) prepmenu_main(t.con, 0, nullptr);
+                if (c.program == Program::prepmain) prepmain_main(t.con, 0, nullptr);
+                if (c.program == Program::preptest) run_preptest(t.con);
+            });
+            EXPECT_TRUE(r.exited);
+            EXPECT_EQ(r.status, 99);
+            EXPECT_EQ(first_line(r.after_exit_text), std::string("ERROR : can't open file ") + c.label);
+        }
     }
 }
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <sys/stat.h>
 
 #include "course_folder.h"
 #include "dos_file.h"
@@ -52,11 +53,28 @@ TEST(TextFileStream, ScanIntSkipsWhiteSpaceAndStopsAtNonDigits) {
     EXPECT_EQ(f.get_char(), 'x');
 }
 
-TEST(TextFileStream, OpenReportsMissingFilesAndReadErrors) {
+TEST(TextFileStream, OnlyRegularFilesOpenAndNoneIsWaitedOn) {
     testing::CourseFolder folder;
-    EXPECT_EQ(TextFile("missing.dat").status(), FileStatus::cannot_open);
     std::filesystem::create_directory(folder.path() / "adir");
-    EXPECT_EQ(TextFile("adir").status(), FileStatus::read_error);
+    ASSERT_EQ(::mkfifo("afifo", 0600), 0);
+    std::filesystem::create_symlink("/dev/zero", folder.path() / "zeros");
+    folder.write("plain", "x");
+    std::filesystem::create_symlink("plain", folder.path() / "link");
+    for (const char* name : {"missing.dat", "adir", "afifo", "zeros", "/dev/null"}) {
+        EXPECT_EQ(TextFile(name).status(), FileStatus::cannot_open) << name;
+        EXPECT_FALSE(read_binary_file(name, 100)) << name;
+    }
+    EXPECT_TRUE(TextFile("link").is_open());   // a link to a regular file is that file
+}
+
+TEST(TextFileStream, ReadingStopsAtTheBound) {
+    testing::CourseFolder folder;
+    folder.write("big.dat", std::string(5000, 'x') + "\n");
+    TextFile f("big.dat", 1024);
+    std::string line;
+    ASSERT_TRUE(f.read_line(line, 10000));
+    EXPECT_EQ(line, std::string(1024, 'x'));
+    EXPECT_FALSE(f.read_line(line, 10000));
 }
 
 TEST(AtomicWrite, ReplacesTheFileWithDosBytesAndLeavesNoTemporaryBehind) {
