@@ -141,28 +141,49 @@ static int write_all(int fd, const std::string& bytes) {
     return 0;
 }
 
-// The permissions the new file gets: those of the file it replaces, or
-// those a plain create would give.
-static mode_t replacement_mode(const std::string& path) {
-    struct stat st {};
-    if (::stat(path.c_str(), &st) == 0) return st.st_mode & 07777;
-    mode_t mask = ::umask(0);
-    ::umask(mask);
-    return 0666 & ~mask;
+// The file a path names, through any symbolic links (the last name need not
+// exist yet). A link is kept: its target is what gets replaced.
+static std::string resolve_links(std::string path) {
+    for (int hops = 0; hops < 40; ++hops) {
+        struct stat st {};
+        if (::lstat(path.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return path;
+        std::string target(PATH_MAX, '\0');
+        ssize_t n = ::readlink(path.c_str(), target.data(), target.size());
+        if (n <= 0) return path;
+        target.resize(static_cast<std::size_t>(n));
+        std::size_t slash = path.rfind('/');
+        path = target[0] == '/' || slash == std::string::npos ? target : path.substr(0, slash + 1) + target;
+    }
+    return path;
+}
+
+static int sync_and_close(int fd, int err) {
+    if (err == 0 && ::fsync(fd) != 0) err = errno;
+    if (::close(fd) != 0 && err == 0) err = errno;
+    return err;
 }
 
 int write_text_file_atomic(const std::string& path, const std::string& text) {
+    const std::string target = resolve_links(path);
+    struct stat st {};
+    const bool exists = ::stat(target.c_str(), &st) == 0;
+    if (exists && !S_ISREG(st.st_mode)) return S_ISDIR(st.st_mode) ? EISDIR : EINVAL;
     // A file that may not be written is not replaced either.
-    if (::access(path.c_str(), F_OK) == 0 && ::access(path.c_str(), W_OK) != 0) return errno;
-    mode_t mode = replacement_mode(path);
-    std::string temp = path + ".tmp-XXXXXX";
+    if (exists && ::access(target.c_str(), W_OK) != 0) return errno;
+    mode_t mode = st.st_mode & 07777;
+    if (!exists) {
+        mode_t mask = ::umask(0);
+        ::umask(mask);
+        mode = 0666 & ~mask;
+    }
+    const std::string bytes = to_dos_text(text);
+
+    std::string temp = target + ".tmp-XXXXXX";
     int fd = ::mkstemp(temp.data());
     if (fd < 0) return errno;
     ::fchmod(fd, mode);
-    int err = write_all(fd, to_dos_text(text));
-    if (err == 0 && ::fsync(fd) != 0) err = errno;
-    if (::close(fd) != 0 && err == 0) err = errno;
-    if (err == 0 && ::rename(temp.c_str(), path.c_str()) != 0) err = errno;
+    int err = sync_and_close(fd, write_all(fd, bytes));
+    if (err == 0 && ::rename(temp.c_str(), target.c_str()) != 0) err = errno;
     if (err != 0) ::unlink(temp.c_str());
     return err;
 }

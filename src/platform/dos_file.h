@@ -55,7 +55,9 @@ std::string to_dos_text(const std::string& text);
 // Replaces `path` with `text` (in DOS text mode) atomically: the bytes go to a
 // temporary file in the same folder, are flushed to disk and renamed over the
 // old file, so a reader sees either the old file or the new one. The new file
-// keeps the old one's permissions; a file that may not be written is refused.
+// keeps the old one's permissions; a file that may not be written is refused,
+// and so is one that is not a regular file (EISDIR for a folder, else EINVAL).
+// A symbolic link stays: the file it points to is replaced, in its own folder.
 // Returns 0, or the errno of the step that failed.
 int write_text_file_atomic(const std::string& path, const std::string& text);
 

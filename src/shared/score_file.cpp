@@ -75,8 +75,10 @@ std::string format_scores(const ScoreRecord& record, int answer_count) {
 void write_scores(Screen& screen, const ScoreRecord& record, int answer_count) {
     int error = write_text_file_atomic(score_file_name, format_scores(record, answer_count));
     if (error != 0) {
-        // Nothing could be created in the folder, or the bytes did not get out.
-        bool cannot_create = error == EACCES || error == EROFS || error == ENOENT || error == EPERM;
+        // Nothing could be created in the folder, the file is no regular file,
+        // or the bytes did not get out.
+        bool cannot_create = error == EACCES || error == EROFS || error == ENOENT || error == EPERM ||
+                             error == EISDIR || error == EINVAL;
         screen.fatal_error(cannot_create ? err::cannot_open : err::io_error, "WRITE_SCORES");
     }
 }

@@ -2,6 +2,13 @@
 
 #include <climits>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <vector>
 
 #include "course_folder.h"
 #include "dos_file.h"
@@ -106,6 +113,45 @@ TEST(BinaryFile, ReadingStopsAtTheLimit) {
 TEST(AtomicWrite, FailureLeavesTheOldFileAsItWas) {
     testing::CourseFolder folder;
     EXPECT_NE(write_text_file_atomic("no-such-folder/se_zel.dat", "x"), 0);
+}
+
+namespace fs = std::filesystem;
+
+// The names in `folder`, sorted, one a line.
+std::string listing(const fs::path& folder) {
+    std::vector<std::string> names;
+    for (auto& e : fs::directory_iterator(folder)) names.push_back(e.path().filename().string());
+    std::sort(names.begin(), names.end());
+    std::string text;
+    for (const std::string& n : names) text += n + "\n";
+    return text;
+}
+
+TEST(AtomicWrite, ALinkStaysALinkAndTheFileItNamesIsReplacedInItsOwnFolder) {
+    testing::CourseFolder folder;
+    fs::create_directories(folder.path() / "data" / "deeper");
+    folder.write("data/deeper/scores", "old");
+    fs::create_symlink("deeper/scores", folder.path() / "data" / "hop");   // relative to its own folder
+    fs::create_symlink("data/hop", folder.path() / "se_zel.dat");          // a chain of two links
+    fs::create_symlink("data/not-yet", folder.path() / "dangling.dat");
+    ASSERT_EQ(write_text_file_atomic("se_zel.dat", "new\n"), 0);
+    EXPECT_TRUE(fs::is_symlink(folder.path() / "se_zel.dat"));
+    EXPECT_TRUE(fs::is_symlink(folder.path() / "data" / "hop"));
+    EXPECT_EQ(folder.read("data/deeper/scores"), "new\r\n");
+    EXPECT_EQ(listing(folder.path() / "data" / "deeper"), "scores\n");
+    ASSERT_EQ(write_text_file_atomic("dangling.dat", "made"), 0);
+    EXPECT_TRUE(fs::is_symlink(folder.path() / "dangling.dat"));
+    EXPECT_EQ(folder.read("data/not-yet"), "made");
+}
+
+TEST(AtomicWrite, AFolderOrAFifoIsNeverReplaced) {
+    testing::CourseFolder folder;
+    fs::create_directory(folder.path() / "adir");
+    ASSERT_EQ(::mkfifo("afifo", 0600), 0);
+    EXPECT_EQ(write_text_file_atomic("adir", "x"), EISDIR);
+    EXPECT_EQ(write_text_file_atomic("afifo", "x"), EINVAL);
+    EXPECT_TRUE(fs::is_fifo(folder.path() / "afifo"));
+    EXPECT_EQ(listing(folder.path()), "adir\nafifo\n");
 }
 
 TEST(AtoiPrefix, ConvertsLikeTheCLibrary) {
