@@ -3,7 +3,10 @@
 #include <algorithm>
 #include <cerrno>
 #include <climits>
+#include <csignal>
 #include <cstdio>
+#include <cstdlib>
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -157,6 +160,32 @@ static std::string resolve_links(std::string path) {
     return path;
 }
 
+// Temporary files are named "<file>.tmp-<pid>-XXXXXX" after the process
+// that makes them; one whose process is gone was left by a save that never
+// finished (a kill, a power cut) and is removed.
+static std::string temporary_prefix(const std::string& path) { return path + ".tmp-"; }
+
+static void remove_stale_temporaries(const std::string& path) {
+    const std::size_t slash = path.rfind('/');
+    const std::string folder_part = slash == std::string::npos ? "" : path.substr(0, slash + 1);
+    const std::string prefix = temporary_prefix(path.substr(folder_part.size()));
+    DIR* dir = ::opendir(folder_part.empty() ? "." : folder_part.c_str());
+    if (dir == nullptr) return;
+    while (const dirent* e = ::readdir(dir)) {
+        const std::string name = e->d_name;
+        if (name.compare(0, prefix.size(), prefix) != 0) continue;
+        const char* digits = name.c_str() + prefix.size();
+        char* end = nullptr;
+        long pid = std::strtol(digits, &end, 10);
+        if (end == digits || *end != '-' || pid <= 0) continue;
+        bool alive = pid != ::getpid() && (::kill(static_cast<pid_t>(pid), 0) == 0 || errno == EPERM);
+        const std::string file = folder_part + name;
+        struct stat st {};
+        if (!alive && ::lstat(file.c_str(), &st) == 0 && S_ISREG(st.st_mode)) ::unlink(file.c_str());
+    }
+    ::closedir(dir);
+}
+
 static int sync_and_close(int fd, int err) {
     if (err == 0 && ::fsync(fd) != 0) err = errno;
     if (::close(fd) != 0 && err == 0) err = errno;
@@ -178,7 +207,8 @@ int write_text_file_atomic(const std::string& path, const std::string& text) {
     }
     const std::string bytes = to_dos_text(text);
 
-    std::string temp = target + ".tmp-XXXXXX";
+    remove_stale_temporaries(target);
+    std::string temp = temporary_prefix(target) + std::to_string(::getpid()) + "-XXXXXX";
     int fd = ::mkstemp(temp.data());
     if (fd < 0) return errno;
     ::fchmod(fd, mode);

@@ -58,6 +58,7 @@ std::string to_dos_text(const std::string& text);
 // keeps the old one's permissions; a file that may not be written is refused,
 // and so is one that is not a regular file (EISDIR for a folder, else EINVAL).
 // A symbolic link stays: the file it points to is replaced, in its own folder.
+// Temporary files left by saves that never finished are removed first.
 // Returns 0, or the errno of the step that failed.
 int write_text_file_atomic(const std::string& path, const std::string& text);
 

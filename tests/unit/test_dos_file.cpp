@@ -144,6 +144,26 @@ TEST(AtomicWrite, ALinkStaysALinkAndTheFileItNamesIsReplacedInItsOwnFolder) {
     EXPECT_EQ(folder.read("data/not-yet"), "made");
 }
 
+TEST(AtomicWrite, TemporaryFilesOfSavesThatNeverFinishedAreRemoved) {
+    testing::CourseFolder folder;
+    pid_t gone = ::fork();
+    if (gone == 0) ::_exit(0);
+    ::waitpid(gone, nullptr, 0);
+    const std::string stale = "se_zel.dat.tmp-" + std::to_string(gone) + "-a1b2c3";
+    const std::string own_earlier = "se_zel.dat.tmp-" + std::to_string(::getpid()) + "-d4e5f6";
+    folder.write(stale, "half");
+    folder.write(own_earlier, "half");
+    folder.write("se_zel.dat.tmp-1-g7h8i9", "pid 1 still runs: its save may be under way");
+    folder.write("se_zel.dat.tmp-j0k1l2", "not of this writer's naming");
+    folder.write("other.dat.tmp-" + std::to_string(gone) + "-m3n4o5", "another file's");
+    folder.write("se_zel.dat", "old");
+    ASSERT_EQ(write_text_file_atomic("se_zel.dat", "new"), 0);
+    EXPECT_EQ(listing(folder.path()), "other.dat.tmp-" + std::to_string(gone) + "-m3n4o5\n"
+                                      "se_zel.dat\n"
+                                      "se_zel.dat.tmp-1-g7h8i9\n"
+                                      "se_zel.dat.tmp-j0k1l2\n");
+}
+
 TEST(AtomicWrite, AFolderOrAFifoIsNeverReplaced) {
     testing::CourseFolder folder;
     fs::create_directory(folder.path() / "adir");
