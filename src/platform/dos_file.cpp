@@ -192,6 +192,16 @@ static int sync_and_close(int fd, int err) {
     return err;
 }
 
+// Writes the file over its old bytes, then cuts it to the new length: the
+// way left when its folder takes no new file. Not atomic, but flushed.
+static int write_in_place(const std::string& path, const std::string& bytes) {
+    int fd = ::open(path.c_str(), O_WRONLY | O_CLOEXEC | O_NOFOLLOW);
+    if (fd < 0) return errno;
+    int err = write_all(fd, bytes);
+    if (err == 0 && ::ftruncate(fd, static_cast<off_t>(bytes.size())) != 0) err = errno;
+    return sync_and_close(fd, err);
+}
+
 int write_text_file_atomic(const std::string& path, const std::string& text) {
     const std::string target = resolve_links(path);
     struct stat st {};
@@ -210,10 +220,20 @@ int write_text_file_atomic(const std::string& path, const std::string& text) {
     remove_stale_temporaries(target);
     std::string temp = temporary_prefix(target) + std::to_string(::getpid()) + "-XXXXXX";
     int fd = ::mkstemp(temp.data());
-    if (fd < 0) return errno;
+    if (fd < 0) {
+        // The folder takes no new file (not writable, full): the file
+        // itself may still be written.
+        int err = errno;
+        return exists ? write_in_place(target, bytes) : err;
+    }
     ::fchmod(fd, mode);
     int err = sync_and_close(fd, write_all(fd, bytes));
-    if (err == 0 && ::rename(temp.c_str(), target.c_str()) != 0) err = errno;
+    if (err == 0 && ::rename(temp.c_str(), target.c_str()) != 0) {
+        // A sticky folder lets us make a file but not replace another's.
+        err = errno;
+        ::unlink(temp.c_str());
+        return exists ? write_in_place(target, bytes) : err;
+    }
     if (err != 0) ::unlink(temp.c_str());
     return err;
 }

@@ -58,7 +58,9 @@ std::string to_dos_text(const std::string& text);
 // keeps the old one's permissions; a file that may not be written is refused,
 // and so is one that is not a regular file (EISDIR for a folder, else EINVAL).
 // A symbolic link stays: the file it points to is replaced, in its own folder.
-// Temporary files left by saves that never finished are removed first.
+// Temporary files left by saves that never finished are removed first. When
+// the folder takes no new file (or a sticky folder no replacement) but the
+// file itself may be written, it is written in place and flushed.
 // Returns 0, or the errno of the step that failed.
 int write_text_file_atomic(const std::string& path, const std::string& text);
 

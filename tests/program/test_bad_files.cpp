@@ -11,6 +11,7 @@
 
 #include "main_menu.h"
 #include "menu_fixtures.h"
+#include "plain_user.h"
 #include "program_run.h"
 #include "test_preptest_course.h"
 
@@ -155,6 +156,35 @@ TEST(OddDataFiles, AFolderAFifoOrADeviceCannotBeOpened) {
             EXPECT_EQ(r.status, 99);
             EXPECT_EQ(first_line(r.after_exit_text), std::string("ERROR : can't open file ") + c.label);
         }
+    }
+}
+
+// Test Mode saving where the folder's owner is not the student.
+TEST(OddFolders, TestModeSavesIntoAFolderItMayNotWriteAndThroughALink) {
+    namespace fs = std::filesystem;
+    const std::string saved = "Ann\r\n2700\r\n2700\r\n1\r\n99\r\n1" + std::string(74, '0');
+    {
+        // The teacher's folder: not writable, the score file writable.
+        TestCourse t;
+        fs::permissions(t.folder.path() / "se_zel.dat", fs::perms(0666));
+        fs::permissions(t.folder.path(), fs::perms(0555));
+        t.con.keys({key::space, 'a', key::esc});
+        PlainUserRun run = run_as_plain_user([&] { return t.run().status; });
+        fs::permissions(t.folder.path(), fs::perms(0755));
+        if (!run.ran) GTEST_SKIP() << run.why;
+        EXPECT_EQ(run.status, 157);
+        EXPECT_EQ(t.scores(), saved);
+    }
+    {
+        // The score file is a link into the student's own folder.
+        TestCourse t;
+        fs::create_directory(t.folder.path() / "mine");
+        fs::rename(t.folder.path() / "se_zel.dat", t.folder.path() / "mine" / "scores");
+        fs::create_symlink("mine/scores", t.folder.path() / "se_zel.dat");
+        t.con.keys({key::space, 'a', key::esc});
+        EXPECT_EQ(t.run().status, 157);
+        EXPECT_TRUE(fs::is_symlink(t.folder.path() / "se_zel.dat"));
+        EXPECT_EQ(t.folder.read("mine/scores"), saved);
     }
 }
 

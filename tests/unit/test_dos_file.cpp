@@ -12,6 +12,7 @@
 
 #include "course_folder.h"
 #include "dos_file.h"
+#include "plain_user.h"
 
 namespace zel {
 namespace {
@@ -172,6 +173,53 @@ TEST(AtomicWrite, AFolderOrAFifoIsNeverReplaced) {
     EXPECT_EQ(write_text_file_atomic("afifo", "x"), EINVAL);
     EXPECT_TRUE(fs::is_fifo(folder.path() / "afifo"));
     EXPECT_EQ(listing(folder.path()), "adir\nafifo\n");
+}
+
+// A folder the student may not write in, holding a score file the student
+// may write (a teacher's folder): the file is written in place. In a sticky
+// folder the file of another owner cannot be replaced, only written.
+TEST(AtomicWrite, AWritableFileInAFolderThatTakesNoNewFileIsWrittenInPlace) {
+    struct Case {
+        const char* name;
+        fs::perms folder_mode;
+        bool needs_root;       // the file must belong to another user
+    } cases[] = {
+        {"folder not writable", fs::perms(0555), false},
+        {"sticky folder, another owner's file", fs::perms(01777), true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.needs_root && !testing::running_as_root()) {
+            std::printf("[  SKIPPED ] %s: a file of another owner needs root to make\n", c.name);
+            continue;
+        }
+        testing::CourseFolder folder;
+        fs::permissions(folder.path(), fs::perms(0755));
+        fs::create_directory(folder.path() / "class");
+        folder.write("class/se_zel.dat", "an older, longer score file");
+        fs::permissions(folder.path() / "class" / "se_zel.dat", fs::perms(0666));
+        fs::permissions(folder.path() / "class", c.folder_mode);
+        testing::PlainUserRun run = testing::run_as_plain_user([] {
+            return write_text_file_atomic("class/se_zel.dat", "new\nfile");
+        });
+        fs::permissions(folder.path() / "class", fs::perms(0755));
+        if (!run.ran) GTEST_SKIP() << run.why;
+        EXPECT_EQ(run.status, 0);
+        EXPECT_EQ(folder.read("class/se_zel.dat"), "new\r\nfile");
+        EXPECT_EQ(listing(folder.path() / "class"), "se_zel.dat\n");
+    }
+}
+
+TEST(AtomicWrite, AFileThatMayNotBeWrittenIsRefusedAsAPlainUser) {
+    testing::CourseFolder folder;
+    fs::permissions(folder.path(), fs::perms(0777));
+    folder.write("se_zel.dat", "old");
+    fs::permissions(folder.path() / "se_zel.dat", fs::perms(0444));
+    testing::PlainUserRun run = testing::run_as_plain_user([] { return write_text_file_atomic("se_zel.dat", "new"); });
+    if (!run.ran) GTEST_SKIP() << run.why;
+    EXPECT_EQ(run.status, EACCES);
+    EXPECT_EQ(folder.read("se_zel.dat"), "old");
+    EXPECT_EQ(listing(folder.path()), "se_zel.dat\n");
 }
 
 TEST(AtoiPrefix, ConvertsLikeTheCLibrary) {
