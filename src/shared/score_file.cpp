@@ -1,5 +1,6 @@
 #include "score_file.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 
@@ -18,8 +19,8 @@ constexpr std::size_t score_file_bound = 1024;
 void read_numbers_and_answers(TextFile& file, ScoreRecord& r) {
     int value;
     // The first time line is read and then overwritten by its copy.
-    if (file.scan_int(value)) r.time_left = value;
-    if (file.scan_int(value)) r.time_left = value;
+    if (file.scan_int(value)) r.time_left = time_left_in_range(value);
+    if (file.scan_int(value)) r.time_left = time_left_in_range(value);
     if (file.scan_int(value)) r.status = value;
     if (file.scan_int(value)) r.spare = value;
     file.get_char();  // the line end after the spare number
@@ -37,6 +38,10 @@ std::string number_line(const char* format, int value) {
 }
 
 }  // namespace
+
+int time_left_in_range(long long seconds) {
+    return static_cast<int>(std::clamp<long long>(seconds, time_left_min, time_left_max));
+}
 
 ScoreRecord parse_scores(const std::string& text, ScoreRecord record) {
     TextFile file = TextFile::from_text(text);
