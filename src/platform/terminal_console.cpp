@@ -560,14 +560,17 @@ void TerminalConsole::check_stop() {
 }
 
 void TerminalConsole::collect_keys() {
+    // Everything that is there, at once: an Esc is told from the start of an
+    // Alt key or a sequence by what follows it without waiting.
+    std::vector<CursesInput> input;
     wint_t code = 0;
     int r;
     while ((r = get_wch(&code)) != ERR) {
-        if (r == KEY_CODE_YES && code == KEY_RESIZE) continue;   // handled through SIGWINCH
-        int k = bios_key_from_curses(r == KEY_CODE_YES, static_cast<int>(code));
-        if (k != 0) keys_.push_back(k);
         empty_reads_ = 0;
+        if (r == KEY_CODE_YES && code == KEY_RESIZE) continue;   // handled through SIGWINCH
+        input.push_back({r == KEY_CODE_YES, static_cast<int>(code)});
     }
+    for (int k : bios_keys_from_curses(input)) keys_.push_back(k);
 }
 
 bool TerminalConsole::wait_input(int timeout_ms) {

@@ -150,5 +150,33 @@ TEST(TestModeRoad, AHangupOrCtrlCAtAQuestionSavesTheAnswersSoFar) {
     }
 }
 
+TEST(TestModeRoad, AltKeysAndUnknownSequencesNeitherLeaveNorEndTheTest) {
+    TestModeCourse course;
+    course.folder.write("se_zel.dat", "Ann\r\n2700\r\n2700\r\n1\r\n99\r\n" + std::string(74, '9') + "0");
+    PtyScreen pty(course.folder.file("preptest"), {}, course.options());
+    start_questions(pty);
+    ASSERT_TRUE(pty.wait_for_text("QUESTION: 75")) << pty.screen_text();
+    for (const char* slip : {"\x1bx", "\x1b" "a", "\x1b[200~"}) {
+        pty.send(slip);
+        pty.wait_quiet(200);
+        ASSERT_TRUE(pty.running()) << "at the question, after " << slip + 1;
+    }
+    EXPECT_TRUE(pty.contains("QUESTION: 75"));
+    pty.send("\r");
+    ASSERT_TRUE(pty.wait_for_text("-LAST QUESTION-")) << pty.screen_text();
+    for (const char* slip : {"\x1bx", "\x1b\x1b", "\x1bOz"}) {
+        pty.send(slip);
+        pty.wait_quiet(200);
+        ASSERT_TRUE(pty.running()) << "at -LAST QUESTION-, after " << slip + 1;
+    }
+    EXPECT_TRUE(pty.contains("-LAST QUESTION-"));
+    pty.send(" ");
+    ASSERT_TRUE(pty.wait_for_text("QUESTION:  1")) << pty.screen_text();
+    pty.send(Key::esc);   // a lone Esc still leaves at once
+    ExitInfo end = pty.wait_exit(2000);
+    EXPECT_TRUE(end.exited);
+    EXPECT_EQ(end.status, 157);
+}
+
 }  // namespace
 }  // namespace zel::e2e

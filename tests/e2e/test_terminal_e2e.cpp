@@ -105,6 +105,25 @@ TEST_F(DemoTest, EscapeActsAtOnceAndIsNotJoinedToLaterKeys) {
     EXPECT_TRUE(pty->contains("LAST 011B 184F 1950")) << pty->screen_text();
 }
 
+TEST_F(DemoTest, AltKeysAndUnknownSequencesArriveAsOneExtendedKeyEach) {
+    start_ready();
+    struct Case {
+        std::string bytes;
+        int value;
+    } cases[] = {
+        {"\x1bx", 0x2D00},       {"\x1bX", 0x2D00}, {"\x1b" "1", 0x7800}, {"\x1b\x1b", 0x0100},
+        {"\x1b\r", 0x1C00},     {"\x1b[200~", 0x1A00},                   {"\x1bOz", 0x1800},
+        {"\x1b" + PtyScreen::key_bytes(Key::f1, true), 0x6800},
+    };
+    int count = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE("key value " + std::to_string(c.value));
+        expect_key(c.bytes, c.value, ++count);
+    }
+    // A lone Esc is Esc, at once.
+    expect_key("\x1b", 0x011B, ++count);
+}
+
 TEST_F(DemoTest, ColoursBoxesAndSpecialCharactersAreRendered) {
     PtyScreen& p = start_ready();
     EXPECT_TRUE(p.contains("MODE 3 GRAPHICS 1"));
