@@ -55,10 +55,9 @@ struct SignalState {
     int wake_pipe[2] = {-1, -1};
     struct sigaction previous[caught_count] = {};
     volatile sig_atomic_t active = 0;
-    volatile sig_atomic_t hung_up = 0;         // SIGHUP, SIGTERM or Ctrl-C arrived, or the input went away
+    volatile sig_atomic_t hung_up = 0;         // SIGHUP, SIGTERM, Ctrl-C or Ctrl-\ arrived, or the input went away
     volatile sig_atomic_t resized = 0;
     volatile sig_atomic_t child_running = 0;
-    volatile sig_atomic_t deferred_signal = 0; // SIGQUIT seen while a child ran
 };
 SignalState sig_state;
 
@@ -113,20 +112,6 @@ void on_resize(int) {
     wake_up();
 }
 
-// Ctrl-\ ends the program, restoring the terminal first. While a child runs
-// it is held until the child has ended: the child restores the terminal to
-// this program's state, then this one restores it to the shell's. (Ctrl-C is
-// a request to stop, like SIGTERM: a program that saves its work on a hang-up
-// saves it then too.)
-void on_interrupt(int sig) {
-    if (sig_state.child_running) {
-        sig_state.deferred_signal = sig;
-        wake_up();
-        return;
-    }
-    die_by_signal(sig);
-}
-
 void on_fault(int sig) { die_by_signal(sig); }
 
 void install_handlers() {
@@ -136,12 +121,13 @@ void install_handlers() {
         int sig = caught_signals[i];
         sa.sa_flags = 0;
         switch (sig) {
-            case SIGHUP: case SIGTERM: case SIGINT:
+            // Ctrl-C and Ctrl-\ ask the program to stop as SIGTERM does: a
+            // program that saves its work on a hang-up saves it then too.
+            case SIGHUP: case SIGTERM: case SIGINT: case SIGQUIT:
                 sa.sa_handler = on_stop_request;
                 sa.sa_flags = SA_RESTART;
                 break;
             case SIGWINCH: sa.sa_handler = on_resize; sa.sa_flags = SA_RESTART; break;
-            case SIGQUIT: sa.sa_handler = on_interrupt; break;
             case SIGTSTP: sa.sa_handler = SIG_IGN; break;   // no job control: DOS had none
             default: sa.sa_handler = on_fault; break;
         }
@@ -290,8 +276,8 @@ TerminalConsole::TerminalConsole() {
     curs_set(1);
 
     // Every key is a key: no flow control (Ctrl-S, Ctrl-Q), no suspend
-    // (Ctrl-Z), no literal-next or discard (Ctrl-V, Ctrl-O). Ctrl-C still
-    // asks the program to stop and Ctrl-\ still quits.
+    // (Ctrl-Z), no literal-next or discard (Ctrl-V, Ctrl-O). Ctrl-C and
+    // Ctrl-\ still ask the program to stop.
     termios modes{};
     if (tcgetattr(out_fd_, &modes) == 0) {
         modes.c_iflag &= ~static_cast<tcflag_t>(IXON | IXOFF);
@@ -305,7 +291,6 @@ TerminalConsole::TerminalConsole() {
 
     sig_state.hung_up = 0;
     sig_state.resized = 0;
-    sig_state.deferred_signal = 0;
     sig_state.active = 1;
     install_handlers();
     active_ = true;
@@ -702,11 +687,6 @@ LaunchResult TerminalConsole::spawn_wait(const std::string& name, const std::vec
     LaunchResult result = run_program(path, args, {{terminal_role_variable, "nested"}});
     sig_state.child_running = 0;
     resume();
-    if (int sig = sig_state.deferred_signal) {
-        sig_state.deferred_signal = 0;
-        restore();
-        die_by_signal(sig);
-    }
     return result;
 }
 

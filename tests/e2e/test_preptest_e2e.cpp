@@ -125,8 +125,9 @@ TEST(TestModeRoad, LeaveResumeWithTheTimeLeftAndFinish) {
 TEST(TestModeRoad, AHangupOrCtrlCAtAQuestionSavesTheAnswersSoFar) {
     struct Case {
         const char* name;
-        int signal;          // sent to the program, or 0: Ctrl-C typed
-    } cases[] = {{"SIGHUP", SIGHUP}, {"Ctrl-C", 0}};
+        int signal;          // sent to the program, or 0: `typed` typed
+        const char* typed;
+    } cases[] = {{"SIGHUP", SIGHUP, ""}, {"SIGQUIT", SIGQUIT, ""}, {"Ctrl-C", 0, "\x03"}, {"Ctrl-\\", 0, "\x1c"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         TestModeCourse course;
@@ -136,7 +137,7 @@ TEST(TestModeRoad, AHangupOrCtrlCAtAQuestionSavesTheAnswersSoFar) {
         pty.send("ag");
         ASSERT_TRUE(pty.wait_for_text("QUESTION:  3")) << pty.screen_text();
         if (c.signal) pty.kill(c.signal);
-        else pty.send("\x03");
+        else pty.send(c.typed);
         ExitInfo end = pty.wait_exit();
         EXPECT_TRUE(end.exited);
         EXPECT_EQ(end.status, 157);

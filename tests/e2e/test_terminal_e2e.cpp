@@ -217,7 +217,8 @@ TEST_F(DemoTest, EveryWayOutRestoresTheTerminalAndLeavesItsTextReadable) {
         {"SIGTERM", "", SIGTERM, 157, 0, ""},
         {"SIGHUP", "", SIGHUP, 157, 0, ""},
         {"Ctrl-C", "\x03", 0, 157, 0, ""},
-        {"SIGQUIT", "", SIGQUIT, -1, SIGQUIT, ""},
+        {"SIGQUIT", "", SIGQUIT, 157, 0, ""},
+        {"Ctrl-\\", "\x1c", 0, 157, 0, ""},
         {"crash", ctrl('K'), 0, -1, SIGSEGV, ""},
     };
     for (const Case& c : cases) {
@@ -246,7 +247,7 @@ TEST_F(DemoTest, EveryWayOutRestoresTheTerminalAndLeavesItsTextReadable) {
 }
 
 TEST_F(DemoTest, HangupCanArriveAsAKey) {
-    for (int sig : {SIGHUP, SIGTERM}) {
+    for (int sig : {SIGHUP, SIGTERM, SIGINT, SIGQUIT}) {
         SCOPED_TRACE(sig);
         PtyOptions options;
         options.env.push_back("ZEL_DEMO_HANGUP_AS_KEY=1");
