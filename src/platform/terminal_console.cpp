@@ -102,7 +102,12 @@ void restore_terminal_from_signal() {
     _exit(128 + sig);
 }
 
-void on_stop_request(int) {
+// Ctrl-C and Ctrl-\ reach every program on the terminal. While a child runs
+// they are its business: it saves its work and ends, and this program takes
+// the screen back as after any child (as system() ignores them meanwhile).
+// A hang-up or SIGTERM is held until the child has ended.
+void on_stop_request(int sig) {
+    if (sig_state.child_running && (sig == SIGINT || sig == SIGQUIT)) return;
     sig_state.hung_up = 1;
     wake_up();
 }

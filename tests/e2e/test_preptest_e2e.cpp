@@ -151,6 +151,31 @@ TEST(TestModeRoad, AHangupOrCtrlCAtAQuestionSavesTheAnswersSoFar) {
     }
 }
 
+TEST(TestModeRoad, CtrlCInTestModeSavesAndTheMenuComesBack) {
+    for (const char* interrupt : {"\x03", "\x1c"}) {
+        SCOPED_TRACE(interrupt[0] == 3 ? "Ctrl-C" : "Ctrl-\\");
+        TestModeCourse course;
+        PtyScreen pty(course.folder.file("prepmenu"), {}, course.options());
+        ASSERT_TRUE(pty.wait_for_text("STATUS:  No options in progress")) << pty.screen_text();
+        pty.send("a");
+        start_questions(pty);
+        ASSERT_TRUE(pty.wait_for_text("QUESTION:  1")) << pty.screen_text();
+        pty.send("ag");
+        ASSERT_TRUE(pty.wait_for_text("QUESTION:  3")) << pty.screen_text();
+        pty.send(interrupt);
+        ASSERT_TRUE(pty.wait_for_text("STATUS:  Test Mode in progress")) << pty.screen_text();
+        pty.wait_quiet();
+        EXPECT_TRUE(pty.running()) << "the menu must outlive its child's interrupt";
+        EXPECT_EQ(offered_options(pty), "AEF");
+        EXPECT_EQ(course.score_lines()[5], "12" + std::string(73, '0'));
+        pty.send(Key::esc);
+        ExitInfo end = pty.wait_exit();
+        EXPECT_TRUE(end.exited);
+        EXPECT_EQ(end.status, 157);
+        EXPECT_EQ(pty.terminal_problems(), "");
+    }
+}
+
 TEST(TestModeRoad, AltKeysAndUnknownSequencesNeitherLeaveNorEndTheTest) {
     TestModeCourse course;
     course.folder.write("se_zel.dat", "Ann\r\n2700\r\n2700\r\n1\r\n99\r\n" + std::string(74, '9') + "0");

@@ -482,30 +482,39 @@ TEST_F(DemoTest, ExecHandsOverTheDutyToRestoreTheTerminal) {
     EXPECT_TRUE(p.contains(shell_prompt));
 }
 
-TEST_F(DemoTest, InterruptDuringAChildEndsBothInOrder) {
-    // Ctrl-C asks both programs to stop: the child ends, then the demo,
-    // which restores the terminal last.
-    PtyScreen& p = start_ready();
-    p.send(ctrl('P'));
-    ASSERT_TRUE(p.wait_for_text("PRESS A KEY")) << p.screen_text();
-    p.send("\x03");
-    ExitInfo e = p.wait_exit();
-    EXPECT_EQ(e.status, 157);
-    expect_terminal_restored();
+TEST_F(DemoTest, InterruptDuringAChildEndsTheChildAndTheParentGoesOn) {
+    // Ctrl-C and Ctrl-\ are the child's: it ends, and the demo takes its
+    // screen back as after any child.
+    for (const char* interrupt : {"\x03", "\x1c"}) {
+        SCOPED_TRACE(interrupt[0] == 3 ? "Ctrl-C" : "Ctrl-\\");
+        PtyScreen& p = start_ready();
+        p.send(ctrl('P'));
+        ASSERT_TRUE(p.wait_for_text("PRESS A KEY")) << p.screen_text();
+        p.send(interrupt);
+        ASSERT_TRUE(p.wait_for_text("SPAWN 157 ERRNO 0")) << p.screen_text();
+        EXPECT_TRUE(p.contains("ZEL TERMINAL DEMO"));
+        p.wait_quiet(200);
+        EXPECT_TRUE(p.running());
+        expect_key("a", 0x1E61, 2);
+        p.send(ctrl('X'));
+        EXPECT_EQ(p.wait_exit().status, 0);
+        expect_terminal_restored();
+    }
 }
 
-TEST_F(DemoTest, InterruptWaitsForAChildThatKeepsRunning) {
+TEST_F(DemoTest, InterruptIgnoredByTheChildLeavesBothRunning) {
     folder.write("zel_stub_child.stub", "ignore_interrupt\nwait_key\n");
     PtyScreen& p = start_ready();
     p.send(ctrl('P'));
     ASSERT_TRUE(p.wait_for_text("PRESS A KEY")) << p.screen_text();
     p.send("\x03");
     p.wait_quiet(300);
-    EXPECT_TRUE(p.running()) << "the demo must not leave its child behind";
+    EXPECT_TRUE(p.running());
     EXPECT_TRUE(p.contains("PRESS A KEY"));
     p.send("q");
-    ExitInfo e = p.wait_exit();
-    EXPECT_EQ(e.status, 157);
+    ASSERT_TRUE(p.wait_for_text("SPAWN 0 ERRNO 0")) << p.screen_text();
+    p.send(ctrl('X'));
+    EXPECT_EQ(p.wait_exit().status, 0);
     expect_terminal_restored();
 }
 
