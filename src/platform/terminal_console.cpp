@@ -160,11 +160,24 @@ void drain_wake_pipe() {
     }
 }
 
-// A terminfo string capability of the current terminal, or "".
+// A terminfo string capability of the current terminal, or "". Its delays
+// ("$<50>") are left out: only tputs understands them, and written as they
+// stand they would show as text.
 std::string capability(const char* name) {
     char* s = tigetstr(const_cast<char*>(name));
     if (s == nullptr || s == reinterpret_cast<char*>(-1)) return {};
-    return s;
+    std::string text;
+    for (const char* p = s; *p; ++p) {
+        if (p[0] == '$' && p[1] == '<') {
+            const char* end = std::strchr(p, '>');
+            if (end != nullptr) {
+                p = end;
+                continue;
+            }
+        }
+        text += *p;
+    }
+    return text;
 }
 
 // Blanks a terminfo string in place, so ncurses never sends it.
@@ -252,6 +265,9 @@ TerminalConsole::TerminalConsole() {
     // (not even around a child program); the outermost program leaves it
     // itself at the end.
     std::string leave_alternate = capability("rmcup");
+    // Without an alternate screen the last screen would stay under the
+    // shell's prompt: the way out clears it instead.
+    if (leave_alternate.empty()) leave_alternate = capability("clear");
     silence_capability("smcup");
     silence_capability("rmcup");
 
@@ -265,7 +281,7 @@ TerminalConsole::TerminalConsole() {
         std::memcpy(sig_state.reset_bytes, reset.data(), reset.size());
         sig_state.reset_len = reset.size();
     }
-    leave_alternate_ = leave_alternate;
+    leave_screen_ = leave_alternate;
 
     cbreak();
     noecho();
@@ -311,7 +327,7 @@ void TerminalConsole::restore() {
     active_ = false;
     sig_state.active = 0;
     endwin();   // modes, attributes, cursor, keypad; the alternate screen stays
-    if (role_ != TerminalRole::nested) write_all(out_fd_, leave_alternate_.data(), leave_alternate_.size());
+    if (role_ != TerminalRole::nested) write_all(out_fd_, leave_screen_.data(), leave_screen_.size());
     delscreen(screen_);
     screen_ = nullptr;
     restore_previous_handlers();

@@ -194,7 +194,12 @@ TEST_F(DemoTest, TerminalsWithoutColoursOrUnicodeStillShowTheScreen) {
         p.send(ctrl('X'));
         EXPECT_EQ(p.wait_exit().status, 0);
         if (c.term == "vt100") {
-            EXPECT_EQ(p.terminal_problems(), "");   // no alternate screen to go back from
+            // No alternate screen to go back to: the screen is cleared, with
+            // nothing of the program's (nor a delay written as text) left.
+            EXPECT_EQ(p.terminal_problems(), "");
+            EXPECT_FALSE(p.contains("ZEL TERMINAL DEMO")) << p.screen_text();
+            EXPECT_FALSE(p.contains("$<")) << p.screen_text();
+            EXPECT_EQ(p.cursor_row(), 0);
         } else {
             expect_terminal_restored();
         }
