@@ -1,13 +1,21 @@
 # ZEL ENGLISH: `make run` builds the suite and starts it in a course folder;
-# `make test` builds it and runs every test. Both install what they need first.
+# `make test` builds it and runs every test; `make test-sanitize` runs them
+# all again under AddressSanitizer and UndefinedBehaviorSanitizer. Each
+# installs what it needs first.
 
 BUILD      ?= build
+SANITIZE_BUILD ?= build-sanitize
 JOBS       ?= $(shell nproc 2>/dev/null || echo 2)
 COURSE_DIR := $(BUILD)/course
 DEB_PACKAGES := cmake g++ make pkg-config libncurses-dev libvterm-dev \
                 libgtest-dev libgmock-dev libyaml-cpp-dev
 
-.PHONY: run test build course deps bench clean
+# A report from either sanitizer fails the test (or the program) that made it.
+SANITIZER_ENV := ASAN_OPTIONS=abort_on_error=1:detect_leaks=1:strict_string_checks=1 \
+                 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
+                 LSAN_OPTIONS=suppressions=$(CURDIR)/tests/sanitize/lsan.supp
+
+.PHONY: run test test-sanitize build course deps bench clean
 
 run: course
 	@mkdir -p $(COURSE_DIR)
@@ -24,6 +32,12 @@ run: course
 test: build
 	cd $(BUILD) && ctest --output-on-failure -j$(JOBS)
 
+# The whole suite, built with both sanitizers in a folder of its own.
+test-sanitize: deps
+	cmake -S . -B $(SANITIZE_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZEL_SANITIZE=ON
+	cmake --build $(SANITIZE_BUILD) -j$(JOBS)
+	cd $(SANITIZE_BUILD) && $(SANITIZER_ENV) ctest --output-on-failure -j$(JOBS)
+
 course: build
 	cmake --build $(BUILD) --target course
 
@@ -35,14 +49,18 @@ bench: build
 	bash bench/run.sh
 
 # Installs the Debian packages that are missing (as root, or through sudo).
-deps:
-	@missing=""; for p in $(DEB_PACKAGES); do \
+define install_missing
+	@missing=""; for p in $(1); do \
 	  dpkg -s $$p >/dev/null 2>&1 || missing="$$missing $$p"; done; \
 	if [ -n "$$missing" ]; then \
 	  echo "installing:$$missing"; \
 	  if [ "$$(id -u)" = 0 ]; then sudo=""; else sudo=sudo; fi; \
 	  $$sudo apt-get update && $$sudo env DEBIAN_FRONTEND=noninteractive apt-get install -y $$missing; \
 	fi
+endef
+
+deps:
+	$(call install_missing,$(DEB_PACKAGES))
 
 clean:
-	rm -rf $(BUILD)
+	rm -rf $(BUILD) $(SANITIZE_BUILD)
