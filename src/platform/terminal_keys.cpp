@@ -11,8 +11,8 @@ namespace {
 
 constexpr int esc = 27;
 
-// Alt scan codes of the keys whose Alt value is not their plain scan code:
-// the digit row (Alt-1 .. Alt-=, shifted or not) and the control keys.
+// Alt scan codes where they differ from the plain key's: the digit row
+// (Alt-1 .. Alt-=, shifted or not) and the keys ncurses reports as codes.
 struct AltCode {
     const char* characters;
     int first_scan;
@@ -68,10 +68,6 @@ int bios_key_from_curses(bool is_key_code, int code) {
         default: return 0;
     }
 }
-
-}  // namespace zel
-
-namespace zel {
 
 int alt_key_from_curses(bool is_key_code, int code) {
     if (is_key_code) {
