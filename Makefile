@@ -1,9 +1,14 @@
 # ZEL ENGLISH: `make run` builds the suite and starts it in a course folder;
-# `make test` builds it and runs every test. Both install what they need first.
+# `make test` builds it and runs every test; `make test-sanitize` runs them
+# all again under AddressSanitizer and UndefinedBehaviorSanitizer; `make fuzz`
+# runs the fuzz targets. Each installs what it needs first.
 # `make install` installs it under PREFIX (and DESTDIR); `make package` makes
 # the Debian package in the build folder.
 
 BUILD      ?= build
+SANITIZE_BUILD ?= build-sanitize
+FUZZ_BUILD ?= build-fuzz
+FUZZ_SECONDS ?= 60
 JOBS       ?= $(shell nproc 2>/dev/null || echo 2)
 COURSE_DIR := $(BUILD)/course
 PREFIX     ?= /usr/local
@@ -13,8 +18,14 @@ DEB_PACKAGES := cmake g++ make pkg-config libncurses-dev libvterm-dev \
 # the class report's end-to-end test opens its page in headless Chromium and
 # reads its files back with Python.
 TEST_DEB_PACKAGES := cups-daemon cups-client chromium python3
+FUZZ_DEB_PACKAGES := clang libclang-rt-14-dev
 
-.PHONY: run test build course deps test-deps bench install package clean
+# A report from either sanitizer fails the test (or the program) that made it.
+SANITIZER_ENV := ASAN_OPTIONS=abort_on_error=1:detect_leaks=1:strict_string_checks=1 \
+                 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
+                 LSAN_OPTIONS=suppressions=$(CURDIR)/tests/sanitize/lsan.supp
+
+.PHONY: run test test-sanitize fuzz build course deps test-deps fuzz-deps bench install package clean
 
 run: course
 	@mkdir -p $(COURSE_DIR)
@@ -30,6 +41,19 @@ run: course
 
 test: build test-deps
 	cd $(BUILD) && ctest --output-on-failure -j$(JOBS)
+
+# The whole suite, built with both sanitizers in a folder of its own.
+test-sanitize: deps test-deps
+	cmake -S . -B $(SANITIZE_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZEL_SANITIZE=ON
+	cmake --build $(SANITIZE_BUILD) -j$(JOBS)
+	cd $(SANITIZE_BUILD) && $(SANITIZER_ENV) ctest --output-on-failure -j$(JOBS)
+
+# Every fuzz target for FUZZ_SECONDS (default 60) each, built with clang;
+# fails on a crash, a sanitizer report or a hang (tests/fuzz/run.sh).
+fuzz: deps fuzz-deps
+	cmake -S . -B $(FUZZ_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ -DZEL_FUZZ=ON
+	cmake --build $(FUZZ_BUILD) -j$(JOBS) --target fuzzers course
+	bash tests/fuzz/run.sh $(FUZZ_BUILD) $(FUZZ_SECONDS)
 
 course: build
 	cmake --build $(BUILD) --target course
@@ -65,5 +89,8 @@ deps:
 test-deps:
 	$(call install_missing,$(TEST_DEB_PACKAGES))
 
+fuzz-deps:
+	$(call install_missing,$(FUZZ_DEB_PACKAGES))
+
 clean:
-	rm -rf $(BUILD)
+	rm -rf $(BUILD) $(SANITIZE_BUILD) $(FUZZ_BUILD)

@@ -33,7 +33,7 @@ constexpr int home = 0x4700, up = 0x4800, page_up = 0x4900, left = 0x4B00;
 constexpr int right = 0x4D00, end = 0x4F00, down = 0x5000, page_down = 0x5100;
 constexpr int insert = 0x5200, del = 0x5300;
 // Not a BIOS key: the terminal went away (SIGHUP) or the program was asked to
-// stop (SIGTERM, Ctrl-C). Delivered only to programs that set
+// stop (SIGTERM, Ctrl-C, Ctrl-\ or SIGQUIT). Delivered only to programs that set
 // Console::hangup_as_key.
 constexpr int hangup = 0xFF00;
 }  // namespace key
@@ -66,7 +66,7 @@ public:
     virtual ~Console() = default;
 
     // A program that must save its work when the terminal goes away sets this:
-    // a pending SIGHUP, SIGTERM or Ctrl-C then arrives as key::hangup from read_key()
+    // a pending SIGHUP, SIGTERM, Ctrl-C or Ctrl-\ then arrives as key::hangup from read_key()
     // (and makes wait_for_key() return true). Otherwise such a signal ends the
     // program (ProgramExit with status 157) at its next wait.
     bool hangup_as_key = false;

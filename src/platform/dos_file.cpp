@@ -2,7 +2,11 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <climits>
+#include <csignal>
 #include <cstdio>
+#include <cstdlib>
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -31,27 +35,57 @@ std::string to_dos_text(const std::string& text) {
     return bytes;
 }
 
-TextFile::TextFile(const std::string& path) {
-    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+namespace {
+
+// Opens `path` for reading when it is a regular file; -1 (and errno)
+// otherwise. The open does not wait for a FIFO's writer: O_NONBLOCK, cleared
+// again for the read.
+int open_regular_file(const std::string& path) {
+    int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return -1;
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        int err = S_ISDIR(st.st_mode) ? EISDIR : EINVAL;
+        ::close(fd);
+        errno = err;
+        return -1;
+    }
+    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    return fd;
+}
+
+// Appends at most `max_bytes` of the file to `bytes`; false (and errno) on a
+// read error.
+bool read_up_to(int fd, std::size_t max_bytes, std::string& bytes) {
+    char chunk[16384];
+    while (bytes.size() < max_bytes) {
+        ssize_t n = ::read(fd, chunk, std::min(sizeof chunk, max_bytes - bytes.size()));
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        if (n == 0) break;
+        bytes.append(chunk, static_cast<std::size_t>(n));
+    }
+    return true;
+}
+
+}  // namespace
+
+TextFile::TextFile(const std::string& path, std::size_t max_bytes) {
+    int fd = open_regular_file(path);
     if (fd < 0) {
         error_ = errno;
         return;
     }
     std::string bytes;
-    char chunk[65536];
-    for (;;) {
-        ssize_t n = ::read(fd, chunk, sizeof chunk);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            error_ = errno;
-            ::close(fd);
-            status_ = FileStatus::read_error;
-            return;
-        }
-        if (n == 0) break;
-        bytes.append(chunk, static_cast<std::size_t>(n));
-    }
+    bool read_ok = read_up_to(fd, max_bytes, bytes);
+    if (!read_ok) error_ = errno;
     ::close(fd);
+    if (!read_ok) {
+        status_ = FileStatus::read_error;
+        return;
+    }
     text_ = from_dos_text(bytes);
     status_ = FileStatus::ok;
 }
@@ -79,6 +113,12 @@ int TextFile::get_char() {
     return static_cast<unsigned char>(text_[pos_++]);
 }
 
+// A number too large for an int reads as the largest int of its sign, as
+// strtol does, so that a long run of digits never comes out small.
+static int saturated_int(long long v) {
+    return static_cast<int>(std::clamp<long long>(v, INT_MIN, INT_MAX));
+}
+
 static bool is_space(char c) {
     return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
 }
@@ -89,13 +129,13 @@ bool TextFile::scan_int(int& value) {
     bool negative = false;
     if (p < text_.size() && (text_[p] == '+' || text_[p] == '-')) negative = text_[p++] == '-';
     if (p >= text_.size() || text_[p] < '0' || text_[p] > '9') return false;
-    long v = 0;
+    long long v = 0;
     while (p < text_.size() && text_[p] >= '0' && text_[p] <= '9') {
-        if (v < 1000000000L) v = v * 10 + (text_[p] - '0');
+        if (v <= INT_MAX) v = v * 10 + (text_[p] - '0');
         ++p;
     }
     pos_ = p;
-    value = static_cast<int>(negative ? -v : v);
+    value = saturated_int(negative ? -v : v);
     return true;
 }
 
@@ -112,14 +152,62 @@ static int write_all(int fd, const std::string& bytes) {
     return 0;
 }
 
-// The permissions the new file gets: those of the file it replaces, or
-// those a plain create would give.
-static mode_t replacement_mode(const std::string& path) {
-    struct stat st {};
-    if (::stat(path.c_str(), &st) == 0) return st.st_mode & 07777;
-    mode_t mask = ::umask(0);
-    ::umask(mask);
-    return 0666 & ~mask;
+// The file a path names, through any symbolic links (the last name need not
+// exist yet). A link is kept: its target is what gets replaced.
+static std::string resolve_links(std::string path) {
+    for (int hops = 0; hops < 40; ++hops) {
+        struct stat st {};
+        if (::lstat(path.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return path;
+        std::string target(PATH_MAX, '\0');
+        ssize_t n = ::readlink(path.c_str(), target.data(), target.size());
+        if (n <= 0) return path;
+        target.resize(static_cast<std::size_t>(n));
+        std::size_t slash = path.rfind('/');
+        path = target[0] == '/' || slash == std::string::npos ? target : path.substr(0, slash + 1) + target;
+    }
+    return path;
+}
+
+// Temporary files are named "<file>.tmp-<pid>-XXXXXX" after the process
+// that makes them; one whose process is gone was left by a save that never
+// finished (a kill, a power cut) and is removed.
+static std::string temporary_prefix(const std::string& path) { return path + ".tmp-"; }
+
+static void remove_stale_temporaries(const std::string& path) {
+    const std::size_t slash = path.rfind('/');
+    const std::string folder_part = slash == std::string::npos ? "" : path.substr(0, slash + 1);
+    const std::string prefix = temporary_prefix(path.substr(folder_part.size()));
+    DIR* dir = ::opendir(folder_part.empty() ? "." : folder_part.c_str());
+    if (dir == nullptr) return;
+    while (const dirent* e = ::readdir(dir)) {
+        const std::string name = e->d_name;
+        if (name.compare(0, prefix.size(), prefix) != 0) continue;
+        const char* digits = name.c_str() + prefix.size();
+        char* end = nullptr;
+        long pid = std::strtol(digits, &end, 10);
+        if (end == digits || *end != '-' || pid <= 0) continue;
+        bool alive = pid != ::getpid() && (::kill(static_cast<pid_t>(pid), 0) == 0 || errno == EPERM);
+        const std::string file = folder_part + name;
+        struct stat st {};
+        if (!alive && ::lstat(file.c_str(), &st) == 0 && S_ISREG(st.st_mode)) ::unlink(file.c_str());
+    }
+    ::closedir(dir);
+}
+
+static int sync_and_close(int fd, int err) {
+    if (err == 0 && ::fsync(fd) != 0) err = errno;
+    if (::close(fd) != 0 && err == 0) err = errno;
+    return err;
+}
+
+// Writes the file over its old bytes, then cuts it to the new length: the
+// way left when its folder takes no new file. Not atomic, but flushed.
+static int write_in_place(const std::string& path, const std::string& bytes) {
+    int fd = ::open(path.c_str(), O_WRONLY | O_CLOEXEC | O_NOFOLLOW);
+    if (fd < 0) return errno;
+    int err = write_all(fd, bytes);
+    if (err == 0 && ::ftruncate(fd, static_cast<off_t>(bytes.size())) != 0) err = errno;
+    return sync_and_close(fd, err);
 }
 
 int write_text_file_atomic(const std::string& path, const std::string& text) {
@@ -127,32 +215,47 @@ int write_text_file_atomic(const std::string& path, const std::string& text) {
 }
 
 int write_file_atomic(const std::string& path, const std::string& bytes) {
+    const std::string target = resolve_links(path);
+    struct stat st {};
+    const bool exists = ::stat(target.c_str(), &st) == 0;
+    if (exists && !S_ISREG(st.st_mode)) return S_ISDIR(st.st_mode) ? EISDIR : EINVAL;
     // A file that may not be written is not replaced either.
-    if (::access(path.c_str(), F_OK) == 0 && ::access(path.c_str(), W_OK) != 0) return errno;
-    mode_t mode = replacement_mode(path);
-    std::string temp = path + ".tmp-XXXXXX";
+    if (exists && ::access(target.c_str(), W_OK) != 0) return errno;
+    mode_t mode = st.st_mode & 07777;
+    if (!exists) {
+        mode_t mask = ::umask(0);
+        ::umask(mask);
+        mode = 0666 & ~mask;
+    }
+
+    remove_stale_temporaries(target);
+    std::string temp = temporary_prefix(target) + std::to_string(::getpid()) + "-XXXXXX";
     int fd = ::mkstemp(temp.data());
-    if (fd < 0) return errno;
+    if (fd < 0) {
+        // The folder takes no new file (not writable, full): the file
+        // itself may still be written.
+        int err = errno;
+        return exists ? write_in_place(target, bytes) : err;
+    }
     ::fchmod(fd, mode);
-    int err = write_all(fd, bytes);
-    if (err == 0 && ::fsync(fd) != 0) err = errno;
-    if (::close(fd) != 0 && err == 0) err = errno;
-    if (err == 0 && ::rename(temp.c_str(), path.c_str()) != 0) err = errno;
+    int err = sync_and_close(fd, write_all(fd, bytes));
+    if (err == 0 && ::rename(temp.c_str(), target.c_str()) != 0) {
+        // A sticky folder lets us make a file but not replace another's.
+        err = errno;
+        ::unlink(temp.c_str());
+        return exists ? write_in_place(target, bytes) : err;
+    }
     if (err != 0) ::unlink(temp.c_str());
     return err;
 }
 
 std::optional<std::vector<uint8_t>> read_binary_file(const std::string& path, std::size_t max_bytes) {
-    std::FILE* f = std::fopen(path.c_str(), "rb");
-    if (!f) return std::nullopt;
-    std::vector<uint8_t> data;
-    uint8_t chunk[16384];
-    std::size_t n;
-    while (data.size() < max_bytes &&
-           (n = std::fread(chunk, 1, std::min(sizeof chunk, max_bytes - data.size()), f)) > 0)
-        data.insert(data.end(), chunk, chunk + n);
-    std::fclose(f);
-    return data;
+    int fd = open_regular_file(path);
+    if (fd < 0) return std::nullopt;
+    std::string bytes;
+    read_up_to(fd, max_bytes, bytes);   // a read error keeps what came before it
+    ::close(fd);
+    return std::vector<uint8_t>(bytes.begin(), bytes.end());
 }
 
 int atoi_prefix(const char* text) {
@@ -161,12 +264,12 @@ int atoi_prefix(const char* text) {
         ++text;
     bool negative = false;
     if (*text == '+' || *text == '-') negative = *text++ == '-';
-    long v = 0;
+    long long v = 0;
     while (*text >= '0' && *text <= '9') {
-        if (v < 1000000000L) v = v * 10 + (*text - '0');
+        if (v <= INT_MAX) v = v * 10 + (*text - '0');
         ++text;
     }
-    return static_cast<int>(negative ? -v : v);
+    return saturated_int(negative ? -v : v);
 }
 
 }  // namespace zel

@@ -1,5 +1,5 @@
 // A console that stands between a program and the real one and hands a
-// hang-up (SIGHUP or SIGTERM, delivered as key::hangup) to the program's own
+// hang-up (SIGHUP, SIGTERM, Ctrl-C or Ctrl-\, delivered as key::hangup) to the program's own
 // routine before any key loop sees it, whichever window is waiting.
 #pragma once
 

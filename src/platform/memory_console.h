@@ -31,7 +31,7 @@ public:
     MemoryConsole();
 
     // --- the script -----------------------------------------------------
-    // key::hangup stands for SIGHUP / SIGTERM / Ctrl-C arriving at that point.
+    // key::hangup stands for SIGHUP / SIGTERM / Ctrl-C / Ctrl-\ arriving at that point.
     MemoryConsole& keys(std::initializer_list<int> values);
     MemoryConsole& type(const std::string& text);     // printable characters, Enter as '\r'
     MemoryConsole& advance(long seconds);             // the clock moves while the program waits

@@ -55,10 +55,9 @@ struct SignalState {
     int wake_pipe[2] = {-1, -1};
     struct sigaction previous[caught_count] = {};
     volatile sig_atomic_t active = 0;
-    volatile sig_atomic_t hung_up = 0;         // SIGHUP, SIGTERM or Ctrl-C arrived, or the input went away
+    volatile sig_atomic_t hung_up = 0;         // SIGHUP, SIGTERM, Ctrl-C or Ctrl-\ arrived, or the input went away
     volatile sig_atomic_t resized = 0;
     volatile sig_atomic_t child_running = 0;
-    volatile sig_atomic_t deferred_signal = 0; // SIGQUIT seen while a child ran
 };
 SignalState sig_state;
 
@@ -103,7 +102,12 @@ void restore_terminal_from_signal() {
     _exit(128 + sig);
 }
 
-void on_stop_request(int) {
+// Ctrl-C and Ctrl-\ reach every program on the terminal. While a child runs
+// they are its business: it saves its work and ends, and this program takes
+// the screen back as after any child (as system() ignores them meanwhile).
+// A hang-up or SIGTERM is held until the child has ended.
+void on_stop_request(int sig) {
+    if (sig_state.child_running && (sig == SIGINT || sig == SIGQUIT)) return;
     sig_state.hung_up = 1;
     wake_up();
 }
@@ -111,20 +115,6 @@ void on_stop_request(int) {
 void on_resize(int) {
     sig_state.resized = 1;
     wake_up();
-}
-
-// Ctrl-\ ends the program, restoring the terminal first. While a child runs
-// it is held until the child has ended: the child restores the terminal to
-// this program's state, then this one restores it to the shell's. (Ctrl-C is
-// a request to stop, like SIGTERM: a program that saves its work on a hang-up
-// saves it then too.)
-void on_interrupt(int sig) {
-    if (sig_state.child_running) {
-        sig_state.deferred_signal = sig;
-        wake_up();
-        return;
-    }
-    die_by_signal(sig);
 }
 
 void on_fault(int sig) { die_by_signal(sig); }
@@ -136,12 +126,13 @@ void install_handlers() {
         int sig = caught_signals[i];
         sa.sa_flags = 0;
         switch (sig) {
-            case SIGHUP: case SIGTERM: case SIGINT:
+            // Ctrl-C and Ctrl-\ ask the program to stop as SIGTERM does: a
+            // program that saves its work on a hang-up saves it then too.
+            case SIGHUP: case SIGTERM: case SIGINT: case SIGQUIT:
                 sa.sa_handler = on_stop_request;
                 sa.sa_flags = SA_RESTART;
                 break;
             case SIGWINCH: sa.sa_handler = on_resize; sa.sa_flags = SA_RESTART; break;
-            case SIGQUIT: sa.sa_handler = on_interrupt; break;
             case SIGTSTP: sa.sa_handler = SIG_IGN; break;   // no job control: DOS had none
             default: sa.sa_handler = on_fault; break;
         }
@@ -169,11 +160,24 @@ void drain_wake_pipe() {
     }
 }
 
-// A terminfo string capability of the current terminal, or "".
+// A terminfo string capability of the current terminal, or "". Its delays
+// ("$<50>") are left out: only tputs understands them, and written as they
+// stand they would show as text.
 std::string capability(const char* name) {
     char* s = tigetstr(const_cast<char*>(name));
     if (s == nullptr || s == reinterpret_cast<char*>(-1)) return {};
-    return s;
+    std::string text;
+    for (const char* p = s; *p; ++p) {
+        if (p[0] == '$' && p[1] == '<') {
+            const char* end = std::strchr(p, '>');
+            if (end != nullptr) {
+                p = end;
+                continue;
+            }
+        }
+        text += *p;
+    }
+    return text;
 }
 
 // Blanks a terminfo string in place, so ncurses never sends it.
@@ -261,6 +265,9 @@ TerminalConsole::TerminalConsole(const PrinterDriver* printer) : printer_(printe
     // (not even around a child program); the outermost program leaves it
     // itself at the end.
     std::string leave_alternate = capability("rmcup");
+    // Without an alternate screen the last screen would stay under the
+    // shell's prompt: the way out clears it instead.
+    if (leave_alternate.empty()) leave_alternate = capability("clear");
     silence_capability("smcup");
     silence_capability("rmcup");
 
@@ -274,7 +281,7 @@ TerminalConsole::TerminalConsole(const PrinterDriver* printer) : printer_(printe
         std::memcpy(sig_state.reset_bytes, reset.data(), reset.size());
         sig_state.reset_len = reset.size();
     }
-    leave_alternate_ = leave_alternate;
+    leave_screen_ = leave_alternate;
 
     cbreak();
     noecho();
@@ -290,8 +297,8 @@ TerminalConsole::TerminalConsole(const PrinterDriver* printer) : printer_(printe
     curs_set(1);
 
     // Every key is a key: no flow control (Ctrl-S, Ctrl-Q), no suspend
-    // (Ctrl-Z), no literal-next or discard (Ctrl-V, Ctrl-O). Ctrl-C still
-    // asks the program to stop and Ctrl-\ still quits.
+    // (Ctrl-Z), no literal-next or discard (Ctrl-V, Ctrl-O). Ctrl-C and
+    // Ctrl-\ still ask the program to stop.
     termios modes{};
     if (tcgetattr(out_fd_, &modes) == 0) {
         modes.c_iflag &= ~static_cast<tcflag_t>(IXON | IXOFF);
@@ -305,7 +312,6 @@ TerminalConsole::TerminalConsole(const PrinterDriver* printer) : printer_(printe
 
     sig_state.hung_up = 0;
     sig_state.resized = 0;
-    sig_state.deferred_signal = 0;
     sig_state.active = 1;
     install_handlers();
     active_ = true;
@@ -321,7 +327,7 @@ void TerminalConsole::restore() {
     active_ = false;
     sig_state.active = 0;
     endwin();   // modes, attributes, cursor, keypad; the alternate screen stays
-    if (role_ != TerminalRole::nested) write_all(out_fd_, leave_alternate_.data(), leave_alternate_.size());
+    if (role_ != TerminalRole::nested) write_all(out_fd_, leave_screen_.data(), leave_screen_.size());
     delscreen(screen_);
     screen_ = nullptr;
     restore_previous_handlers();
@@ -560,14 +566,17 @@ void TerminalConsole::check_stop() {
 }
 
 void TerminalConsole::collect_keys() {
+    // Everything that is there, at once: an Esc is told from the start of an
+    // Alt key or a sequence by what follows it without waiting.
+    std::vector<CursesInput> input;
     wint_t code = 0;
     int r;
     while ((r = get_wch(&code)) != ERR) {
-        if (r == KEY_CODE_YES && code == KEY_RESIZE) continue;   // handled through SIGWINCH
-        int k = bios_key_from_curses(r == KEY_CODE_YES, static_cast<int>(code));
-        if (k != 0) keys_.push_back(k);
         empty_reads_ = 0;
+        if (r == KEY_CODE_YES && code == KEY_RESIZE) continue;   // handled through SIGWINCH
+        input.push_back({r == KEY_CODE_YES, static_cast<int>(code)});
     }
+    for (int k : bios_keys_from_curses(input)) keys_.push_back(k);
 }
 
 bool TerminalConsole::wait_input(int timeout_ms) {
@@ -699,11 +708,6 @@ LaunchResult TerminalConsole::spawn_wait(const std::string& name, const std::vec
     LaunchResult result = run_program(path, args, {{terminal_role_variable, "nested"}});
     sig_state.child_running = 0;
     resume();
-    if (int sig = sig_state.deferred_signal) {
-        sig_state.deferred_signal = 0;
-        restore();
-        die_by_signal(sig);
-    }
     return result;
 }
 

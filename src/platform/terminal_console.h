@@ -51,7 +51,8 @@ public:
     TerminalConsole& operator=(const TerminalConsole&) = delete;
 
     // Gives the terminal back for good: modes as they were before, cursor
-    // shown, and (outermost only) the alternate screen left. Text written to
+    // shown, and (outermost only) the alternate screen left, or the screen
+    // cleared on a terminal that has none. Text written to
     // standard output afterwards shows on the shell's screen. Idempotent.
     void restore();
 
@@ -110,7 +111,8 @@ private:
     TerminalRole role_ = TerminalRole::outermost;
     struct screen* screen_ = nullptr;
     FILE* out_ = nullptr;
-    std::string leave_alternate_;    // rmcup, sent by the program that entered it
+    std::string leave_screen_;       // rmcup (or clear, without an alternate screen), sent
+                                     // by the program that entered full screen
     int out_fd_ = -1;
     bool active_ = false;
     bool utf8_ = false;

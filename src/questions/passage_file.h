@@ -16,13 +16,15 @@ constexpr int passage_slots = 80;        // slot 0 unused: up to 79 lines are re
 // passage leaves the later slots as the previous one left them.
 struct PassageBuffer {
     std::array<std::string, passage_slots> lines;
+    int loaded = 0;                      // slots the last load filled
 };
 
 // Reads `name` into `buffer`; a file that cannot be opened or read ends the
 // program with PAR_FILE.
 void load_passage_file(Screen& screen, PassageBuffer& buffer, const char* name);
 
-// N, the number at the start of slot 1.
+// N, the number at the start of slot 1, but no more than the lines the last
+// load brought after it (and not below 0).
 int passage_line_count(const PassageBuffer& buffer);
 
 }  // namespace zel

@@ -30,20 +30,28 @@ int answer_set_of(const std::string& header) {
     return header_field(header, field::answer_set) == letters_fghj ? letters_fghj : letters_abcd;
 }
 
-std::array<int, questions_per_file> question_starts_from(const std::string& index_line) {
+std::array<int, questions_per_file> question_starts_from(const std::string& index_line,
+                                                         int last_line) {
     std::array<int, questions_per_file> starts{};
-    int running = 3;
-    starts[0] = running;
+    // Fifteen lengths of any int size add up without overflow in 64 bits.
+    long long running = 3;
+    auto entry = [&](long long start) {
+        return start >= 1 && start <= last_line ? static_cast<int>(start) : 0;
+    };
+    starts[0] = entry(running);
     for (int j = 0; j < questions_per_file - 1; ++j) {
         int length = header_field(index_line, 3 + 3 * j);
         running = length != 0 ? running + length : 0;
-        starts[static_cast<std::size_t>(j) + 1] = running;
+        starts[static_cast<std::size_t>(j) + 1] = entry(running);
     }
     return starts;
 }
 
 void load_question_file(Screen& screen, QuestionFile& file, const char* name) {
-    TextFile text(name);
+    // Every slot takes at most 74 characters of the file and a CR: a file
+    // longer than its buffer's slots can hold is refused from this much.
+    const std::size_t bound = file.lines.size() * question_line_buffer;
+    TextFile text(name, bound);
     if (text.status() == FileStatus::cannot_open) screen.fatal_error(err::cannot_open, "READ_FILE");
     if (text.status() == FileStatus::read_error) screen.fatal_error(err::io_error, "READ_FILE");
     const int last_slot = static_cast<int>(file.lines.size()) - 1;
@@ -61,7 +69,7 @@ void load_question_file(Screen& screen, QuestionFile& file, const char* name) {
     file.line_count = slot - 1;
     for (int i = slot; i <= last_slot; ++i) file.lines[static_cast<std::size_t>(i)].clear();
     file.index_line = file.line(1);
-    file.question_starts = question_starts_from(file.index_line);
+    file.question_starts = question_starts_from(file.index_line, file.line_count);
 }
 
 const char* test_question_file(int index) {

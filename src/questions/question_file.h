@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <climits>
 #include <string>
 #include <vector>
 
@@ -41,8 +42,11 @@ struct QuestionFile {
 void load_question_file(Screen& screen, QuestionFile& file, const char* name);
 
 // The start table of an index line: entry 0 is line 3, each further entry
-// the previous one plus a record length; a length of 0 gives 0.
-std::array<int, questions_per_file> question_starts_from(const std::string& index_line);
+// the previous one plus a record length; a length of 0 gives 0. An entry
+// outside lines 1..last_line (the lines loaded) is 0 too: no question
+// starts there, whatever the lengths add up to.
+std::array<int, questions_per_file> question_starts_from(const std::string& index_line,
+                                                         int last_line = INT_MAX);
 
 // A three-character number field of a header or index line: leading blanks,
 // an optional sign, digits up to the first non-digit; none gives 0.

@@ -25,12 +25,13 @@ const LineRange& QuestionRecord::block_of(int choice) const {
 
 QuestionRecord read_record(const QuestionFile& file, int start, const HeaderLayout& layout) {
     const std::string& header = file.line(start);
-    const int limit = static_cast<int>(file.lines.size());
-    // A count as the file gives it, but between 0 and the buffer's size.
+    // One past the last slot loaded (and never past the buffer).
+    const int limit = std::min(static_cast<int>(file.lines.size()), file.line_count + 1);
+    // A count as the file gives it, but between 0 and the lines loaded.
     auto count = [&](int offset) { return std::clamp(field_or_zero(header, offset), 0, limit); };
-    // The range of `n` lines from `first`, cut off at the end of the buffer.
+    // The range of `n` lines from `first`, cut off after the last line loaded.
     auto range = [&](int first, int n) {
-        return LineRange{first, std::min(first + n, limit) - 1};
+        return LineRange{first, first >= limit ? first - 1 : std::min(first + n, limit) - 1};
     };
 
     QuestionRecord r;

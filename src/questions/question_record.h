@@ -56,8 +56,8 @@ struct QuestionRecord {
 };
 
 // Reads the record whose header is at slot `start`. Counts are taken as at
-// least 0 and never reach past the buffer, so a damaged header cannot make a
-// range run away.
+// least 0 and never reach past the lines loaded, so a damaged header cannot
+// make a range run away.
 QuestionRecord read_record(const QuestionFile& file, int start, const HeaderLayout& layout);
 
 }  // namespace zel

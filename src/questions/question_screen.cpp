@@ -58,7 +58,7 @@ void show_stem(Screen& screen, const QuestionFile& file, int start) {
 void show_stem(Screen& screen, const QuestionFile& file, const QuestionRecord& record) {
     screen.clear_window(question_window);
     screen.window_xy(question_window, 0, 0);
-    for (int i = record.stem.first; i <= record.stem.last; ++i)
+    for (int i = record.stem.first; i <= record.stem.last && !screen.window_filled(question_window); ++i)
         screen.window_puts(question_window, file.line(i), attr::cyan);
 }
 
@@ -71,7 +71,8 @@ void mark_choice(Screen& screen, const QuestionRecord& record, int choice, const
                  int attribute) {
     if (choice < 1 || choice > 4) return;
     int row = record.choice_rows[static_cast<std::size_t>(choice - 1)];
-    if (row < 0) return;
+    const Window& w = screen.window_table[question_window];
+    if (row < 0 || row >= w.bottom - w.top - 1) return;   // no row of the window
     screen.window_xy(question_window, row, 0);
     screen.window_puts(question_window, text, attribute);
 }

@@ -50,7 +50,7 @@ void show_stem(Screen& screen, const QuestionFile& file, const QuestionRecord& r
 const char* choice_label(int index);
 // Writes `text` over the start of the question-window row on which `choice`
 // (1..4) begins: the best-answer label in reverse video, or a wrong choice's
-// "*". A choice outside 1..4 has no row and is left alone.
+// "*". A choice outside 1..4, or whose row lies outside the window, is left alone.
 void mark_choice(Screen& screen, const QuestionRecord& record, int choice, const std::string& text,
                  int attribute);
 

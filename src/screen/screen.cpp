@@ -254,6 +254,12 @@ void Screen::clear_window(int n) {
     w.col = 0;
 }
 
+bool Screen::window_filled(int n) const {
+    if (n < 0 || n >= window_count) return true;
+    const Window& w = window_table[n];
+    return w.top + w.row + 1 >= w.bottom;
+}
+
 void Screen::clear_window_line(int n) {
     Window& w = checked_open(n, "WINDOW_PUTCHAR");
     int row = w.row, col = w.col;

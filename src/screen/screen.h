@@ -75,6 +75,9 @@ public:
     // Reads a line into `buffer` (at most `capacity` characters); returns 13.
     int window_gets(int n, std::string& buffer, std::size_t capacity);
     void clear_window(int n);
+    // True once window n's cursor stands below its last interior row: text
+    // written now is dropped, so a writer may stop.
+    bool window_filled(int n) const;
     void clear_window_line(int n);
     void fill_window_line(int n, int attribute);
     void screen_puts(int row, int col, const std::string& text, int attribute);

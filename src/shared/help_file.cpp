@@ -1,5 +1,7 @@
 #include "help_file.h"
 
+#include <algorithm>
+
 #include "dos_file.h"
 
 namespace zel {
@@ -7,6 +9,8 @@ namespace zel {
 namespace {
 
 constexpr std::size_t help_line_buffer = 75;   // 74 characters and the terminating zero
+// Rows 1..49 take at most 74 characters of the file each, and a CR.
+constexpr std::size_t help_file_bound = 49 * help_line_buffer;
 
 int index_field(const HelpBuffer& help, std::size_t column) {
     const std::string& index = help.rows[1];
@@ -17,7 +21,7 @@ int index_field(const HelpBuffer& help, std::size_t column) {
 }  // namespace
 
 void load_help_file(Screen& screen, HelpBuffer& help, const char* file_name) {
-    TextFile file(file_name);
+    TextFile file(file_name, help_file_bound);
     if (file.status() == FileStatus::cannot_open) screen.fatal_error(err::cannot_open, "HELP_FILE");
     if (file.status() == FileStatus::read_error) screen.fatal_error(err::io_error, "HELP_FILE");
     help = HelpBuffer{};
@@ -32,9 +36,12 @@ int help_page_first(const HelpBuffer& help, int page) { return index_field(help,
 int help_page_last(const HelpBuffer& help, int page) { return index_field(help, 27 + 3 * page); }
 
 void write_help_page(Screen& screen, const HelpBuffer& help, int page) {
-    int first = help_page_first(help, page), last = help_page_last(help, page);
-    for (int row = first; row <= last; ++row)
-        if (row >= 1 && row <= help.loaded) screen.window_puts(4, help.rows[row], attr::normal);
+    // Whatever the index says, only loaded rows are shown, and no more of
+    // them than the window holds.
+    const int first = std::max(help_page_first(help, page), 1);
+    const int last = std::min(help_page_last(help, page), help.loaded);
+    for (int row = first; row <= last && !screen.window_filled(4); ++row)
+        screen.window_puts(4, help.rows[static_cast<std::size_t>(row)], attr::normal);
 }
 
 void show_help_page(Screen& screen, const HelpBuffer& help, int page, HelpWindow how) {

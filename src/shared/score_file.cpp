@@ -1,5 +1,6 @@
 #include "score_file.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 
@@ -10,6 +11,9 @@ namespace zel {
 namespace {
 
 constexpr std::size_t name_buffer = 24;   // 23 characters and the terminating zero
+// The longest file the programs write is under 150 bytes (a 22-character
+// name, four number lines, 85 answers); nothing past this is read.
+constexpr std::size_t score_file_bound = 1024;
 
 // Everything after the name line: four numbers, then one code per character.
 void read_numbers_and_answers(TextFile& file, ScoreRecord& r, ScoreFileShape& shape) {
@@ -18,7 +22,7 @@ void read_numbers_and_answers(TextFile& file, ScoreRecord& r, ScoreFileShape& sh
     for (int* target : targets) {
         int value;
         if (file.scan_int(value)) {
-            *target = value;
+            *target = target == &r.time_left ? time_left_in_range(value) : value;
             ++shape.numbers_read;
         }
     }
@@ -39,6 +43,10 @@ std::string number_line(const char* format, int value) {
 }
 
 }  // namespace
+
+int time_left_in_range(long long seconds) {
+    return static_cast<int>(std::clamp<long long>(seconds, time_left_min, time_left_max));
+}
 
 const char* progress_text(int status) {
     static const struct {
@@ -67,7 +75,7 @@ ScoreRecord parse_scores(const std::string& text, ScoreRecord record, ScoreFileS
 }
 
 ScoreRecord read_scores(Screen& screen, ScoreRecord record) {
-    TextFile file(score_file_name);
+    TextFile file(score_file_name, score_file_bound);
     if (file.status() == FileStatus::cannot_open) screen.fatal_error(err::cannot_open, "READ_SCORES");
     if (file.status() == FileStatus::read_error) screen.fatal_error(err::io_error, "READ_SCORES");
     if (!file.read_line(record.name, name_buffer)) screen.fatal_error(err::io_error, "READ_SCORES");
@@ -97,8 +105,10 @@ std::string format_scores(const ScoreRecord& record, int answer_count) {
 void write_scores(Screen& screen, const ScoreRecord& record, int answer_count) {
     int error = write_text_file_atomic(score_file_name, format_scores(record, answer_count));
     if (error != 0) {
-        // Nothing could be created in the folder, or the bytes did not get out.
-        bool cannot_create = error == EACCES || error == EROFS || error == ENOENT || error == EPERM;
+        // Nothing could be created in the folder, the file is no regular file,
+        // or the bytes did not get out.
+        bool cannot_create = error == EACCES || error == EROFS || error == ENOENT || error == EPERM ||
+                             error == EISDIR || error == EINVAL;
         screen.fatal_error(cannot_create ? err::cannot_open : err::io_error, "WRITE_SCORES");
     }
 }

@@ -14,6 +14,13 @@ constexpr int question_total = 75;
 constexpr int full_time = 2700;      // 45 minutes
 constexpr int reset_spare = 99;
 
+// The time left is a signed 16-bit number of seconds wherever it goes: read
+// from the file, counted by the clock, shown and written back. A value
+// outside that range reads as its nearest end, so screen, deadline and file
+// always agree.
+constexpr int time_left_min = -32768, time_left_max = 32767;
+int time_left_in_range(long long seconds);
+
 // Status codes.
 namespace progress {
 constexpr int none = 0, test_in_progress = 1, test_completed = 4;

@@ -101,7 +101,7 @@ bool TestSession::clock_step() {
 
 void TestSession::toggle_clock() {
     clock.clock_on = -clock.clock_on;
-    if (clock.clock_on == -1) put_clock(std::string(16, ' '), attr::normal);
+    if (clock.clock_on == -1) put_clock(clock_eraser(), attr::normal);
 }
 
 // The clock goes through window 0 at its corner; the cursor then goes back

@@ -1,11 +1,10 @@
 #include "test_clock.h"
 
-#include <cstdint>
 #include <cstdio>
 
 namespace zel {
 
-int TestClock::left_at(long now) const { return static_cast<int16_t>(deadline - now); }
+int TestClock::left_at(long now) const { return time_left_in_range(static_cast<long long>(deadline) - now); }
 
 std::string clock_text(int time_left) {
     char text[40];
@@ -13,6 +12,8 @@ std::string clock_text(int time_left) {
                   time_left % 60);
     return text;
 }
+
+std::string clock_eraser() { return std::string(clock_text(time_left_max).size() - 1, ' '); }
 
 AnswerCounts count_answers(const ScoreRecord& scores) {
     AnswerCounts counts;

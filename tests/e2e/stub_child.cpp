@@ -38,6 +38,13 @@ namespace {
 
 using zel::Console;
 
+// A real crash: a store through a null pointer. The undefined-behaviour
+// sanitizer is kept out of it, so that a sanitizer build crashes too.
+__attribute__((no_sanitize("undefined"))) void crash() {
+    volatile int* nowhere = nullptr;
+    *nowhere = 1;
+}
+
 void put(Console& con, int row, const std::string& text, uint8_t attr) {
     uint8_t* v = con.video_memory();
     for (int c = 0; c < zel::screen_cols; ++c) {
@@ -137,8 +144,7 @@ int stub_main(Console& con, int argc, char** argv) {
             zel::exit_program(99, unescape(rest));
         } else if (cmd == "crash") {
             con.present();
-            volatile int* nowhere = nullptr;
-            *nowhere = 1;
+            crash();
         } else if (cmd == "strange") {
             con.present();
             leave_strangely();

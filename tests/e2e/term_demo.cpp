@@ -25,6 +25,13 @@ namespace {
 
 using zel::Console;
 
+// A real crash: a store through a null pointer. The undefined-behaviour
+// sanitizer is kept out of it, so that a sanitizer build crashes too.
+__attribute__((no_sanitize("undefined"))) void crash() {
+    volatile int* nowhere = nullptr;
+    *nowhere = 1;
+}
+
 void put(Console& con, int row, int col, const std::string& text, uint8_t attr) {
     uint8_t* v = con.video_memory();
     for (std::size_t i = 0; i < text.size() && col + static_cast<int>(i) < zel::screen_cols; ++i) {
@@ -140,8 +147,7 @@ int demo_main(Console& con, int, char**) {
             zel::exit_program(99, text);
         }
         if (k == ctrl('K')) {
-            volatile int* nowhere = nullptr;
-            *nowhere = 1;
+            crash();
         }
         if (k == ctrl('P') || k == ctrl('N')) {
             std::string name = k == ctrl('P') ? "zel_stub_child.exe" : "no_such_program.exe";

@@ -109,5 +109,20 @@ TEST(MenuOnTerminal, MissingScoreFileEndsWithTheErrorReadableAfterwards) {
     EXPECT_FALSE(pty.alt_screen());
 }
 
+TEST(MenuOnTerminal, WithoutAnAlternateScreenTheMenuIsClearedOnTheWayOut) {
+    MenuCourse course;
+    PtyOptions options = course.options();
+    options.term = "vt100";
+    PtyScreen pty(course.folder.file("prepmenu"), {}, options);
+    ASSERT_TRUE(pty.wait_for_text("STATUS:  No options in progress")) << pty.screen_text();
+    pty.send(Key::esc);
+    ExitInfo end = pty.wait_exit();
+    EXPECT_EQ(end.status, 157);
+    EXPECT_FALSE(pty.contains("ZEL ENGLISH MENU")) << pty.screen_text();
+    EXPECT_FALSE(pty.contains("\u2500")) << "no frame line left: " << pty.screen_text();   // ─
+    EXPECT_EQ(pty.cursor_row(), 0);
+    EXPECT_EQ(pty.terminal_problems(), "");
+}
+
 }  // namespace
 }  // namespace zel::e2e

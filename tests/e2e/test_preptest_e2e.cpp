@@ -106,8 +106,9 @@ TEST(TestModeRoad, LeaveResumeWithTheTimeLeftAndFinish) {
 TEST(TestModeRoad, AHangupOrCtrlCAtAQuestionSavesTheAnswersSoFar) {
     struct Case {
         const char* name;
-        int signal;          // sent to the program, or 0: Ctrl-C typed
-    } cases[] = {{"SIGHUP", SIGHUP}, {"Ctrl-C", 0}};
+        int signal;          // sent to the program, or 0: `typed` typed
+        const char* typed;
+    } cases[] = {{"SIGHUP", SIGHUP, ""}, {"SIGQUIT", SIGQUIT, ""}, {"Ctrl-C", 0, "\x03"}, {"Ctrl-\\", 0, "\x1c"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         TestModeCourse course;
@@ -117,7 +118,7 @@ TEST(TestModeRoad, AHangupOrCtrlCAtAQuestionSavesTheAnswersSoFar) {
         pty.send("ag");
         ASSERT_TRUE(pty.wait_for_text("QUESTION:  3")) << pty.screen_text();
         if (c.signal) pty.kill(c.signal);
-        else pty.send("\x03");
+        else pty.send(c.typed);
         ExitInfo end = pty.wait_exit();
         EXPECT_TRUE(end.exited);
         EXPECT_EQ(end.status, 157);
@@ -129,6 +130,59 @@ TEST(TestModeRoad, AHangupOrCtrlCAtAQuestionSavesTheAnswersSoFar) {
         EXPECT_EQ(saved[4], "99");
         EXPECT_EQ(saved[5], "12" + std::string(73, '0'));
     }
+}
+
+TEST(TestModeRoad, CtrlCInTestModeSavesAndTheMenuComesBack) {
+    for (const char* interrupt : {"\x03", "\x1c"}) {
+        SCOPED_TRACE(interrupt[0] == 3 ? "Ctrl-C" : "Ctrl-\\");
+        TestModeCourse course;
+        PtyScreen pty(course.folder.file("prepmenu"), {}, course.options());
+        ASSERT_TRUE(pty.wait_for_text("STATUS:  No options in progress")) << pty.screen_text();
+        pty.send("a");
+        start_questions(pty);
+        ASSERT_TRUE(pty.wait_for_text("QUESTION:  1")) << pty.screen_text();
+        pty.send("ag");
+        ASSERT_TRUE(pty.wait_for_text("QUESTION:  3")) << pty.screen_text();
+        pty.send(interrupt);
+        ASSERT_TRUE(pty.wait_for_text("STATUS:  Test Mode in progress")) << pty.screen_text();
+        pty.wait_quiet();
+        EXPECT_TRUE(pty.running()) << "the menu must outlive its child's interrupt";
+        EXPECT_EQ(offered_options(pty), "AEF");
+        EXPECT_EQ(course.score_lines()[5], "12" + std::string(73, '0'));
+        pty.send(Key::esc);
+        ExitInfo end = pty.wait_exit();
+        EXPECT_TRUE(end.exited);
+        EXPECT_EQ(end.status, 157);
+        EXPECT_EQ(pty.terminal_problems(), "");
+    }
+}
+
+TEST(TestModeRoad, AltKeysAndUnknownSequencesNeitherLeaveNorEndTheTest) {
+    TestModeCourse course;
+    course.folder.write("se_zel.dat", "Ann\r\n2700\r\n2700\r\n1\r\n99\r\n" + std::string(74, '9') + "0");
+    PtyScreen pty(course.folder.file("preptest"), {}, course.options());
+    start_questions(pty);
+    ASSERT_TRUE(pty.wait_for_text("QUESTION: 75")) << pty.screen_text();
+    for (const char* slip : {"\x1bx", "\x1b" "a", "\x1b[200~"}) {
+        pty.send(slip);
+        pty.wait_quiet(200);
+        ASSERT_TRUE(pty.running()) << "at the question, after " << slip + 1;
+    }
+    EXPECT_TRUE(pty.contains("QUESTION: 75"));
+    pty.send("\r");
+    ASSERT_TRUE(pty.wait_for_text("-LAST QUESTION-")) << pty.screen_text();
+    for (const char* slip : {"\x1bx", "\x1b\x1b", "\x1bOz"}) {
+        pty.send(slip);
+        pty.wait_quiet(200);
+        ASSERT_TRUE(pty.running()) << "at -LAST QUESTION-, after " << slip + 1;
+    }
+    EXPECT_TRUE(pty.contains("-LAST QUESTION-"));
+    pty.send(" ");
+    ASSERT_TRUE(pty.wait_for_text("QUESTION:  1")) << pty.screen_text();
+    pty.send(Key::esc);   // a lone Esc still leaves at once
+    ExitInfo end = pty.wait_exit(2000);
+    EXPECT_TRUE(end.exited);
+    EXPECT_EQ(end.status, 157);
 }
 
 }  // namespace

@@ -105,6 +105,25 @@ TEST_F(DemoTest, EscapeActsAtOnceAndIsNotJoinedToLaterKeys) {
     EXPECT_TRUE(pty->contains("LAST 011B 184F 1950")) << pty->screen_text();
 }
 
+TEST_F(DemoTest, AltKeysAndUnknownSequencesArriveAsOneExtendedKeyEach) {
+    start_ready();
+    struct Case {
+        std::string bytes;
+        int value;
+    } cases[] = {
+        {"\x1bx", 0x2D00},       {"\x1bX", 0x2D00}, {"\x1b" "1", 0x7800}, {"\x1b\x1b", 0x0100},
+        {"\x1b\r", 0x1C00},     {"\x1b[200~", 0x1A00},                   {"\x1bOz", 0x1800},
+        {"\x1b" + PtyScreen::key_bytes(Key::f1, true), 0x6800},
+    };
+    int count = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE("key value " + std::to_string(c.value));
+        expect_key(c.bytes, c.value, ++count);
+    }
+    // A lone Esc is Esc, at once.
+    expect_key("\x1b", 0x011B, ++count);
+}
+
 TEST_F(DemoTest, ColoursBoxesAndSpecialCharactersAreRendered) {
     PtyScreen& p = start_ready();
     EXPECT_TRUE(p.contains("MODE 3 GRAPHICS 1"));
@@ -175,7 +194,12 @@ TEST_F(DemoTest, TerminalsWithoutColoursOrUnicodeStillShowTheScreen) {
         p.send(ctrl('X'));
         EXPECT_EQ(p.wait_exit().status, 0);
         if (c.term == "vt100") {
-            EXPECT_EQ(p.terminal_problems(), "");   // no alternate screen to go back from
+            // No alternate screen to go back to: the screen is cleared, with
+            // nothing of the program's (nor a delay written as text) left.
+            EXPECT_EQ(p.terminal_problems(), "");
+            EXPECT_FALSE(p.contains("ZEL TERMINAL DEMO")) << p.screen_text();
+            EXPECT_FALSE(p.contains("$<")) << p.screen_text();
+            EXPECT_EQ(p.cursor_row(), 0);
         } else {
             expect_terminal_restored();
         }
@@ -198,7 +222,8 @@ TEST_F(DemoTest, EveryWayOutRestoresTheTerminalAndLeavesItsTextReadable) {
         {"SIGTERM", "", SIGTERM, 157, 0, ""},
         {"SIGHUP", "", SIGHUP, 157, 0, ""},
         {"Ctrl-C", "\x03", 0, 157, 0, ""},
-        {"SIGQUIT", "", SIGQUIT, -1, SIGQUIT, ""},
+        {"SIGQUIT", "", SIGQUIT, 157, 0, ""},
+        {"Ctrl-\\", "\x1c", 0, 157, 0, ""},
         {"crash", ctrl('K'), 0, -1, SIGSEGV, ""},
     };
     for (const Case& c : cases) {
@@ -227,7 +252,7 @@ TEST_F(DemoTest, EveryWayOutRestoresTheTerminalAndLeavesItsTextReadable) {
 }
 
 TEST_F(DemoTest, HangupCanArriveAsAKey) {
-    for (int sig : {SIGHUP, SIGTERM}) {
+    for (int sig : {SIGHUP, SIGTERM, SIGINT, SIGQUIT}) {
         SCOPED_TRACE(sig);
         PtyOptions options;
         options.env.push_back("ZEL_DEMO_HANGUP_AS_KEY=1");
@@ -462,30 +487,39 @@ TEST_F(DemoTest, ExecHandsOverTheDutyToRestoreTheTerminal) {
     EXPECT_TRUE(p.contains(shell_prompt));
 }
 
-TEST_F(DemoTest, InterruptDuringAChildEndsBothInOrder) {
-    // Ctrl-C asks both programs to stop: the child ends, then the demo,
-    // which restores the terminal last.
-    PtyScreen& p = start_ready();
-    p.send(ctrl('P'));
-    ASSERT_TRUE(p.wait_for_text("PRESS A KEY")) << p.screen_text();
-    p.send("\x03");
-    ExitInfo e = p.wait_exit();
-    EXPECT_EQ(e.status, 157);
-    expect_terminal_restored();
+TEST_F(DemoTest, InterruptDuringAChildEndsTheChildAndTheParentGoesOn) {
+    // Ctrl-C and Ctrl-\ are the child's: it ends, and the demo takes its
+    // screen back as after any child.
+    for (const char* interrupt : {"\x03", "\x1c"}) {
+        SCOPED_TRACE(interrupt[0] == 3 ? "Ctrl-C" : "Ctrl-\\");
+        PtyScreen& p = start_ready();
+        p.send(ctrl('P'));
+        ASSERT_TRUE(p.wait_for_text("PRESS A KEY")) << p.screen_text();
+        p.send(interrupt);
+        ASSERT_TRUE(p.wait_for_text("SPAWN 157 ERRNO 0")) << p.screen_text();
+        EXPECT_TRUE(p.contains("ZEL TERMINAL DEMO"));
+        p.wait_quiet(200);
+        EXPECT_TRUE(p.running());
+        expect_key("a", 0x1E61, 2);
+        p.send(ctrl('X'));
+        EXPECT_EQ(p.wait_exit().status, 0);
+        expect_terminal_restored();
+    }
 }
 
-TEST_F(DemoTest, InterruptWaitsForAChildThatKeepsRunning) {
+TEST_F(DemoTest, InterruptIgnoredByTheChildLeavesBothRunning) {
     folder.write("zel_stub_child.stub", "ignore_interrupt\nwait_key\n");
     PtyScreen& p = start_ready();
     p.send(ctrl('P'));
     ASSERT_TRUE(p.wait_for_text("PRESS A KEY")) << p.screen_text();
     p.send("\x03");
     p.wait_quiet(300);
-    EXPECT_TRUE(p.running()) << "the demo must not leave its child behind";
+    EXPECT_TRUE(p.running());
     EXPECT_TRUE(p.contains("PRESS A KEY"));
     p.send("q");
-    ExitInfo e = p.wait_exit();
-    EXPECT_EQ(e.status, 157);
+    ASSERT_TRUE(p.wait_for_text("SPAWN 0 ERRNO 0")) << p.screen_text();
+    p.send(ctrl('X'));
+    EXPECT_EQ(p.wait_exit().status, 0);
     expect_terminal_restored();
 }
 

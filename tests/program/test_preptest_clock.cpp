@@ -93,6 +93,44 @@ TEST(PreptestClock, AHiddenClockRunsOnAsAShownOne) {
     }
 }
 
+TEST(PreptestClock, ATimeBeyondSixteenBitsIsShownCountedAndSavedAlike) {
+    struct Case {
+        int in_file;
+        const char* clock;     // after a minute on question 1
+        const char* saved;
+    } cases[] = {
+        {40000, "TIME LEFT: 545:07", "32707"},
+        {99999999, "TIME LEFT: 545:07", "32707"},
+        {32767, "TIME LEFT: 545:07", "32707"},
+        {6060, "TIME LEFT: 100:00", "6000"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.in_file);
+        TestCourse t;
+        t.folder.write("se_zel.dat", score_file("", c.in_file));
+        t.con.keys({key::space}).advance(60).keys({key::esc});
+        EXPECT_EQ(t.run().status, 157);
+        EXPECT_EQ(t.at(1, 56, 17), c.clock);
+        EXPECT_EQ(t.scores(), "Ann\r\n" + std::string(c.saved) + "\r\n" + c.saved + "\r\n1\r\n99\r\n" +
+                                  std::string(75, '0'));
+    }
+    // F7 erases a clock of three-digit minutes whole.
+    TestCourse t;
+    t.folder.write("se_zel.dat", score_file("", 40000));
+    t.con.keys({key::space, key::f7});
+    EXPECT_TRUE(t.run().waiting);
+    EXPECT_EQ(t.at(1, 56, 18), std::string(18, ' '));
+}
+
+TEST(PreptestClock, ATimeFarBelowZeroEndsTheTestAtTheFirstLook) {
+    TestCourse t;
+    t.folder.write("se_zel.dat", score_file("", -40000));
+    t.con.keys({key::space});
+    EXPECT_TRUE(t.run().waiting);
+    EXPECT_EQ(t.at(18, 28, 16), "-TIME EXPIRED-  ");
+    EXPECT_EQ(t.scores(), "Ann\r\n0000\r\n0000\r\n4\r\n99\r\n" + std::string(75, '0'));
+}
+
 TEST(PreptestClock, MinutesInAWindowAreChargedWhenTheQuestionComesBack) {
     struct Case {
         const char* name;

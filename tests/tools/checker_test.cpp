@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <sys/stat.h>
 
 #include "check.h"
 #include "compile.h"
@@ -250,6 +251,34 @@ TEST_F(Checker, EachBrokenFileIsReported) {
          "se_zel.dat", 4, "status \"3\""},
         {"a file of the test missing", [](const fs::path& d) { fs::remove(d / "zelv09.p1"); },
          "zelv09.p1", 0, "missing"},
+        // ---- files that are no regular files, or far too large: refused, never waited on
+        {"a FIFO for a score file",
+         [](const fs::path& d) {
+             fs::remove(d / "se_zel.dat");
+             ASSERT_EQ(::mkfifo((d / "se_zel.dat").c_str(), 0600), 0);
+         },
+         "se_zel.dat", 0, "not a regular file"},
+        {"a device for a question file",
+         [](const fs::path& d) {
+             fs::remove(d / "zelv07.dat");
+             fs::create_symlink("/dev/zero", d / "zelv07.dat");
+         },
+         "zelv07.dat", 0, "not a regular file"},
+        {"a FIFO for the logo",
+         [](const fs::path& d) {
+             fs::remove(d / "zellogo.pic");
+             ASSERT_EQ(::mkfifo((d / "zellogo.pic").c_str(), 0600), 0);
+         },
+         "zellogo.pic", 0, "not a regular file"},
+        {"a folder for the key file",
+         [](const fs::path& d) {
+             fs::remove(d / "ze_zel.dat");
+             fs::create_directory(d / "ze_zel.dat");
+         },
+         "ze_zel.dat", 0, "not a regular file"},
+        {"a help file of two megabytes",
+         [](const fs::path& d) { testing::write_bytes(d / "menu1.hlp", std::string(2 << 20, 'x')); },
+         "menu1.hlp", 0, "more than 1048576 bytes"},
     };
     int n = 0;
     for (const Case& c : cases) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 #include "course_folder.h"
 #include "help_file.h"
 #include "memory_console.h"
@@ -90,6 +92,48 @@ TEST_F(Help, EmptyOrIndexlessFilesShowEmptyPagesAndMissingOnesEndTheProgram) {
         FAIL();
     } catch (const ProgramExit& e) {
         EXPECT_EQ(e.after_exit_text.substr(0, 33), "ERROR : can't open file HELP_FILE");
+    }
+}
+
+TEST_F(Help, AnyIndexNumbersShowOnlyLoadedRowsAndNoMoreThanTheWindowHolds) {
+    struct Case {
+        const char* first;
+        const char* last;
+        int shown_first;   // file line on the window's first row; 0: the window stays empty
+        int shown_last;
+    } cases[] = {
+        {"2", "2147483647", 2, 20},        // the menu window holds 19 rows
+        {"2", "999999999999", 2, 20},
+        {"999999999999", "999999999999", 0, 0},
+        {"-2147483648", "3", 1, 3},         // row 1, the index, is the first loaded row
+        {"40", "30", 0, 0},
+        {"25", "60", 25, 30},               // 30 lines loaded
+        {"-5", "-1", 0, 0},
+    };
+    std::string body;
+    for (int i = 2; i <= 30; ++i) body += "line " + std::to_string(i) + "\n";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.first) + " " + c.last);
+        std::string index(60, ' ');
+        index.replace(0, std::strlen(c.first), c.first);
+        index.replace(27, std::strlen(c.last), c.last);
+        folder.write_dos("menu1.hlp", index + "\n" + body);
+        load_help_file(s, help, "menu1.hlp");
+        s.make_window(4, "", 3, 7, 23, 73, 1);
+        s.open_window(4);
+        s.clear_window(4);
+        s.window_xy(4, 0, 0);
+        write_help_page(s, help, 0);
+        int row = 4;
+        for (int line = c.shown_first; c.shown_first != 0 && line <= c.shown_last; ++line, ++row) {
+            if (line == 1) continue;   // the index line itself: not looked at
+            EXPECT_EQ(con.text(row, 8, 8), ("line " + std::to_string(line) + "   ").substr(0, 8));
+        }
+        if (c.shown_first == 0) {
+            EXPECT_EQ(con.text(4, 8, 8), "        ");
+        }
+        EXPECT_EQ(con.char_at(23, 8), static_cast<char>(196)) << "the bottom frame stays";
+        s.close_window(4, 1);
     }
 }
 

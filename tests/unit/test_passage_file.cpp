@@ -51,6 +51,25 @@ TEST_F(PassageFile, AShorterPassageLeavesTheLaterSlotsAndLinesPast79AreIgnored) 
     EXPECT_EQ(buffer.lines[1], "2\n");
 }
 
+TEST_F(PassageFile, TheCountIsNoMoreThanTheLinesLoaded) {
+    struct Case {
+        const char* text;
+        int count;
+    } cases[] = {
+        {"999999999999\na\nb\n", 2},
+        {"2147483647\na\n", 1},
+        {"-7\na\n", 0},
+        {"5\n", 0},
+        {"", 0},          // nothing loaded: the earlier passage's slot 1 counts for nothing
+        {"3\na\nb\nc\nd\n", 3},
+    };
+    for (const Case& c : cases) {
+        folder.write_dos("p.p1", c.text);
+        load_passage_file(s, buffer, "p.p1");
+        EXPECT_EQ(passage_line_count(buffer), c.count) << c.text;
+    }
+}
+
 TEST_F(PassageFile, AMissingFileOrANumberThatNamesNoFileEndsWithParFile) {
     EXPECT_EQ(fatal_line("zelv06.p1"), "ERROR : can't open file PAR_FILE");
     EXPECT_EQ(fatal_line("         "), "ERROR : can't open file PAR_FILE");

@@ -27,6 +27,7 @@ struct Viewer : ::testing::Test {
         view.buffer.lines[1] = std::to_string(n) + " TITLE\n";
         for (int i = 2; i < passage_slots; ++i)
             view.buffer.lines[i] = i <= n + 1 ? "line " + std::to_string(i) + "\n" : "stale " + std::to_string(i) + "\n";
+        view.buffer.loaded = passage_slots - 1;   // as a load of a file with every slot filled
         show_passage(s, view);
     }
 

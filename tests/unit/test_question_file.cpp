@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <cstdio>
 
 #include "course_folder.h"
 #include "memory_console.h"
 #include "program_run.h"
 #include "question_file.h"
+#include "question_record.h"
+#include "question_screen.h"
 
 namespace zel {
 namespace {
@@ -41,6 +44,22 @@ TEST(QuestionStarts, RunningTotalsOfTheIndexLengthsStopAtTheFirstZero) {
     for (const Case& c : cases) EXPECT_EQ(question_starts_from(index_line(c.lengths)), c.starts) << c.name;
 }
 
+TEST(QuestionStarts, HugeOrNegativeLengthsGiveNoStartOutsideTheLinesLoaded) {
+    // Lengths written as one long digit string run into the following fields.
+    struct Case {
+        const char* name;
+        std::string index;
+        int last_line;
+        std::array<int, 15> starts;
+    } cases[] = {
+        {"the largest int twice", " 75 2147483647 2147483647\n", INT_MAX, {3, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}},
+        {"twelve digits", " 75999999999999\n", INT_MAX, {3, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}},
+        {"past the lines loaded", index_line({10, 10, 10}), 30, {3, 13, 23, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}},
+        {"backwards", index_line({-2, -5, 4}), INT_MAX, {3, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}},
+    };
+    for (const Case& c : cases) EXPECT_EQ(question_starts_from(c.index, c.last_line), c.starts) << c.name;
+}
+
 TEST(HeaderFields, ThreeCharacterFieldsReadLikeTheLibraryConversion) {
     // The header of the 16th question: stem 7, blocks 3 4 2 5, hint 6,
     // question 16, answer 3, choice rows 2 4 6 8, passage 7, F G H J, topic 2.
@@ -65,6 +84,46 @@ TEST(HeaderFields, ThreeCharacterFieldsReadLikeTheLibraryConversion) {
     for (const Text& t : texts) EXPECT_EQ(header_field(t.line, 0), t.value) << '"' << t.line << '"';
     EXPECT_EQ(header_field("  5", 10), 0);   // a field past the end of a short line
     EXPECT_EQ(answer_set_of("                                         7\n"), letters_abcd);
+}
+
+TEST(QuestionRecords, HugeCountsStopAtTheLastLineLoadedAndTheStemAtTheWindow) {
+    CourseFolder folder;
+    MemoryConsole con;
+    Screen s(con);
+    QuestionFile file;
+    std::string text = index_line({}) + "free\n" + "999999999999  2  2\n";
+    for (int i = 1; i <= 30; ++i) text += "stem " + std::to_string(i) + "\n";
+    folder.write_dos("q.dat", text);
+    load_question_file(s, file, "q.dat");
+    ASSERT_EQ(file.line_count, 33);
+    QuestionRecord r = read_record(file, 3, test_header_layout);
+    EXPECT_EQ(r.stem.first, 4);
+    EXPECT_EQ(r.stem.last, 33);
+    for (int c = 1; c <= 4; ++c) EXPECT_EQ(r.block_of(c).count(), 0) << c;
+    EXPECT_EQ(r.hint.count(), 0);
+
+    // A header past the last line: every range is empty, none runs backwards.
+    r = read_record(file, 40, test_header_layout);
+    EXPECT_EQ(r.stem.count(), 0);
+    EXPECT_EQ(r.hint.count(), 0);
+
+    // The stem fills the question window's 11 rows and its frame stays.
+    s.make_window(question_window, "", 10, 2, 22, 77, 1);
+    s.open_window(question_window, 1);
+    show_stem(s, file, read_record(file, 3, test_header_layout));
+    EXPECT_EQ(con.text(11, 3, 7), "stem 1 ");
+    EXPECT_EQ(con.text(21, 3, 7), "stem 11");
+    EXPECT_EQ(con.char_at(22, 3), static_cast<char>(196));
+    EXPECT_EQ(s.window_table[question_window].row, 11);   // written no further than the window
+
+    // A choice row outside the window marks nothing.
+    QuestionRecord marked = read_record(file, 3, test_header_layout);
+    marked.choice_rows = {2147483647, -1, 11, 10};
+    auto before = con.video;
+    for (int c = 1; c <= 3; ++c) mark_choice(s, marked, c, "*", attr::reverse);
+    EXPECT_EQ(con.video, before);
+    mark_choice(s, marked, 4, "*", attr::reverse);
+    EXPECT_EQ(con.char_at(21, 3), '*');
 }
 
 TEST(TestFiles, QuestionNumbersMapToFilesAndPositions) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 #include "course_folder.h"
 #include "dos_file.h"
 #include "memory_console.h"
@@ -89,6 +91,22 @@ TEST(ScoreFile, ALongNameLineIsCutAndWrittenBackWithItsLineEnd) {
     // The rest of the name line is not a number: the values stay unread.
     std::string text = format_scores(r, 75);
     EXPECT_EQ(text.substr(0, 24), std::string(23, 'n') + "\n");
+}
+
+TEST(ScoreFile, TheTimeLeftReadsWithinSixteenBits) {
+    struct Case {
+        const char* line;
+        int time_left;
+        const char* written;
+    } cases[] = {{"40000", 32767, "32767\n32767\n"},
+                 {"99999999999", 32767, "32767\n32767\n"},
+                 {"-40000", -32768, "-32768\n-32768\n"},
+                 {"-5", -5, "-005\n-005\n"}};
+    for (const Case& c : cases) {
+        ScoreRecord r = parse_scores(std::string("Ann\n0100\n") + c.line + "\n1\n99\n");
+        EXPECT_EQ(r.time_left, c.time_left) << c.line;
+        EXPECT_EQ(format_scores(r, 75).substr(4, std::strlen(c.written)), c.written) << c.line;
+    }
 }
 
 TEST(ScoreFile, MissingEmptyAndUnwritableFilesEndTheProgram) {

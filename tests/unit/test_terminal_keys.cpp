@@ -45,5 +45,66 @@ TEST(TerminalKeys, CharactersBecomeBiosValues) {
     }
 }
 
+TEST(TerminalKeys, AltWithAKeyIsAnExtendedKeyWithItsAltScanCode) {
+    struct Case {
+        bool is_key_code;
+        int code;
+        int bios;
+    } cases[] = {
+        {false, 'x', 0x2D00}, {false, 'X', 0x2D00}, {false, 'a', 0x1E00}, {false, '1', 0x7800},
+        {false, '0', 0x8100}, {false, '=', 0x8300}, {false, '!', 0x7800}, {false, '[', 0x1A00},
+        {false, '/', 0x3500}, {false, ' ', 0x3900}, {false, 27, 0x0100},  {false, 13, 0x1C00},
+        {false, 127, 0x0E00}, {false, 9, 0xA500},   {true, KEY_F(1), 0x6800}, {true, KEY_F(10), 0x7100},
+        {true, KEY_UP, 0x9800}, {true, KEY_DC, 0xA300},
+        // No Alt value: dropped.
+        {false, 1, 0},        {false, 0xE9, 0},     {true, KEY_MOUSE, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.code);
+        EXPECT_EQ(alt_key_from_curses(c.is_key_code, c.code), c.bios);
+        if (c.bios != 0) {
+            EXPECT_EQ(key_char(c.bios), 0) << "an extended key: no character";
+        }
+    }
+}
+
+// What get_wch() hands over in one go, written as text: each character one
+// event, "<UP>" the key code KEY_UP.
+std::vector<CursesInput> events(const std::string& text) {
+    std::vector<CursesInput> input;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text.compare(i, 4, "<UP>") == 0) {
+            input.push_back({true, KEY_UP});
+            i += 3;
+        } else {
+            input.push_back({false, static_cast<unsigned char>(text[i])});
+        }
+    }
+    return input;
+}
+
+TEST(TerminalKeys, EscapeSequencesNcursesDoesNotKnowBecomeOneExtendedKey) {
+    struct Case {
+        const char* name;
+        std::string input;
+        std::vector<int> keys;
+    } cases[] = {
+        {"a lone Esc", "\x1b", {key::esc}},
+        {"Esc then a key in a later batch is not here: Esc alone", "a\x1b", {0x1E61, key::esc}},
+        {"Alt-x", "\x1bx", {0x2D00}},
+        {"Alt-x then x", "\x1bxx", {0x2D00, 0x2D78}},
+        {"Alt-Esc", "\x1b\x1b", {0x0100}},
+        {"Alt-Up", "\x1b<UP>", {0x9800}},
+        {"bracketed paste start", "\x1b[200~a", {0x1A00, 0x1E61}},
+        {"a CSI with an intermediate byte", "\x1b[1 q", {0x1A00}},
+        {"a CSI cut short", "\x1b[12", {0x1A00}},
+        {"Alt-[", "\x1b[", {0x1A00}},
+        {"an unknown SS3", "\x1bOz", {0x1800}},
+        {"Alt-O", "\x1bO", {0x1800}},
+        {"Alt with a key that has no Alt value", "\x1b\x01" "b", {0x3062}},
+    };
+    for (const Case& c : cases) EXPECT_EQ(bios_keys_from_curses(events(c.input)), c.keys) << c.name;
+}
+
 }  // namespace
 }  // namespace zel

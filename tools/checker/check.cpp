@@ -131,10 +131,41 @@ std::vector<std::string> slice(const std::vector<std::string>& lines, int first,
 
 }  // namespace
 
+namespace {
+
+struct FileBytes {
+    std::optional<std::vector<uint8_t>> bytes;
+    std::string unreadable;   // why there are none, for a file that is there
+};
+
+// At most `limit` bytes of a regular file; more than that counts as unreadable.
+FileBytes read_bounded(const std::string& path, std::size_t limit) {
+    FileBytes r;
+    std::error_code ec;
+    fs::file_status st = fs::status(path, ec);
+    if (!fs::exists(st)) return r;
+    if (!fs::is_regular_file(st)) {
+        r.unreadable = "not a regular file: the programs cannot open it";
+        return r;
+    }
+    r.bytes = read_binary_file(path, limit + 1);
+    if (!r.bytes) {
+        r.unreadable = "cannot be read";
+    } else if (r.bytes->size() > limit) {
+        r.unreadable = "more than " + n2s(static_cast<long>(limit)) + " bytes, more than the programs read";
+        r.bytes.reset();
+    }
+    return r;
+}
+
+}  // namespace
+
 DataFile read_data_file(const std::string& path) {
     DataFile f;
-    auto bytes = read_binary_file(path);
-    if (!bytes) return f;
+    FileBytes read = read_bounded(path, data_file_limit);
+    f.unreadable = read.unreadable;
+    if (!read.bytes) return f;
+    const auto& bytes = read.bytes;
     f.found = true;
     std::string raw(bytes->begin(), bytes->end());
     std::size_t end = raw.find('\x1A');
@@ -163,7 +194,7 @@ std::optional<DataFile> read_checked(const std::string& path, Findings& out,
                                      const std::string& missing = "missing") {
     DataFile f = read_data_file(path);
     if (!f.found) {
-        out.error(path, 0, missing);
+        out.error(path, 0, f.unreadable.empty() ? missing : f.unreadable);
         return std::nullopt;
     }
     note_line_ends(path, f, out);
@@ -488,7 +519,7 @@ void check_key_file(const std::string& path, const std::map<int, RecordFacts>& f
                     Findings& out) {
     DataFile f = read_data_file(path);
     if (!f.found) {
-        out.error(path, 0, "missing");
+        out.error(path, 0, f.unreadable.empty() ? "missing" : f.unreadable);
         return;
     }
     std::size_t nl = f.text.find('\n');
@@ -531,11 +562,12 @@ void check_key_file(const std::string& path, const std::map<int, RecordFacts>& f
 // ---------------------------------------------------------------- logo, score file
 
 void check_logo_file(const std::string& path, Findings& out) {
-    auto bytes = read_binary_file(path);
-    if (!bytes) {
-        out.error(path, 0, "missing");
+    FileBytes read = read_bounded(path, logo_bytes);
+    if (!read.bytes) {
+        out.error(path, 0, read.unreadable.empty() ? "missing" : read.unreadable);
         return;
     }
+    const auto& bytes = read.bytes;
     if (bytes->size() != logo_bytes) {
         out.error(path, 0, "the picture is " + n2s(static_cast<long>(bytes->size())) +
                                " bytes (exactly " + n2s(logo_bytes) + ": CGA memory of mode 4)");

@@ -15,11 +15,15 @@ namespace zel::tools {
 // line, Ctrl-Z ends the file. The last line may lack its newline.
 struct DataFile {
     bool found = false;
+    std::string unreadable;          // when not found: why, if the file is there
     std::vector<std::string> lines;  // without their newlines
     bool lone_lf = false;            // some line ends in LF without CR
     std::string text;                // the text as a text-mode reader sees it
 };
+// Only regular files are read (a FIFO or a device is refused, never waited
+// on or read without end), and no more than data_file_limit bytes.
 DataFile read_data_file(const std::string& path);
+constexpr std::size_t data_file_limit = 1 << 20;   // far beyond any file of a course
 
 // What the key file has to agree with: per question number, the right choice
 // and the topic of its record.
