@@ -85,7 +85,10 @@ AnalysisFile parse_analysis_data(const std::string& text) {
 }
 
 AnalysisFile read_analysis_file(const std::string& path) {
-    TextFile file(path);
+    // Its title line and 150 digits, with room for line ends: nothing past
+    // this bound is ever used.
+    constexpr std::size_t analysis_file_bound = 1024;
+    TextFile file(path, analysis_file_bound);
     AnalysisFile result;
     if (file.status() == FileStatus::cannot_open) result.problem = AnalysisFileProblem::cannot_open;
     if (file.status() == FileStatus::read_error) result.problem = AnalysisFileProblem::read_error;

@@ -13,6 +13,7 @@ void question_file(const uint8_t* data, size_t size);
 void passage_file(const uint8_t* data, size_t size);
 void help_file(const uint8_t* data, size_t size);
 void score_file(const uint8_t* data, size_t size);
+void analysis_file(const uint8_t* data, size_t size);
 void logo(const uint8_t* data, size_t size);
 void checker(const uint8_t* data, size_t size);
 void terminal_input(const uint8_t* data, size_t size);
@@ -24,7 +25,8 @@ struct Reader {
 constexpr Reader readers[] = {
     {"fuzz_question_file", question_file}, {"fuzz_passage_file", passage_file},
     {"fuzz_help_file", help_file},         {"fuzz_score_file", score_file},
-    {"fuzz_logo", logo},                   {"fuzz_checker", checker},
+    {"fuzz_analysis_file", analysis_file}, {"fuzz_logo", logo},
+    {"fuzz_checker", checker},
     {"fuzz_terminal_input", terminal_input},
 };
 

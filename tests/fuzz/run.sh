@@ -21,6 +21,7 @@ seeds_of() {
         fuzz_passage_file)  ls "$course"/*.p1 "$course"/*.pas ;;
         fuzz_help_file)     ls "$course"/*.hlp ;;
         fuzz_score_file)    ls "$course"/se_zel.dat ;;
+        fuzz_analysis_file) ls "$course"/ze_zel.dat ;;
         fuzz_logo)          ls "$course"/zellogo.pic ;;
         fuzz_checker)       ls "$course"/* ;;
         fuzz_terminal_input) ;;
@@ -29,7 +30,7 @@ seeds_of() {
 
 targets=("$@")
 if [ ${#targets[@]} -eq 0 ]; then
-    targets=(fuzz_question_file fuzz_passage_file fuzz_help_file fuzz_score_file fuzz_logo
+    targets=(fuzz_question_file fuzz_passage_file fuzz_help_file fuzz_score_file fuzz_analysis_file fuzz_logo
              fuzz_checker fuzz_terminal_input)
 fi
 
