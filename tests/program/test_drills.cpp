@@ -59,8 +59,6 @@ struct DrillCourse {
 
 bool has(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
 
-// The letter of drill question k's right answer.
-int right_key(int k) { return (k % 2 == 0 ? "fghj" : "abcd")[k % 4]; }
 
 TEST(Drills, TheScreenOfEachProgram) {
     for (const Kind& k : kinds) {
@@ -183,13 +181,13 @@ TEST(Drills, EscEndsAtOnceAndTheEndStatusClosesOnlyOnEsc) {
         // A last file of two questions: after them the end status.
         DrillCourse end(k, 2);
         end.con.keys({key::space});
-        for (int q = 1; q <= k.first_count + 2; ++q) end.con.keys({right_key(q), key::space});
+        for (int q = 1; q <= k.first_count + 2; ++q) end.con.keys({right_letter(q), key::space});
         end.con.keys({key::space, 'x', key::enter});
         EXPECT_FALSE(end.run().exited) << k.name;
         EXPECT_EQ(end.at(22, 28, 16), "-LAST QUESTION- ") << k.name;
         EXPECT_EQ(end.at(23, 31, 10), "<ESC> EXIT") << k.name;
         end.con.keys({key::space});
-        for (int q = 1; q <= k.first_count + 2; ++q) end.con.keys({right_key(q), key::space});
+        for (int q = 1; q <= k.first_count + 2; ++q) end.con.keys({right_letter(q), key::space});
         end.con.keys({key::space, key::esc});
         EXPECT_EQ(end.run().status, 157) << k.name;
     }
@@ -275,7 +273,7 @@ TEST(Drills, TheStrategyPassageChangesWithItsQuestionAndScrolls) {
 TEST(Drills, TheStrategyDrillGoesOnAfterTheTenthQuestionOfItsFirstFile) {
     DrillCourse t(strategy);
     t.con.keys({key::space});
-    for (int q = 1; q <= 10; ++q) t.con.keys({right_key(q), key::space});
+    for (int q = 1; q <= 10; ++q) t.con.keys({right_letter(q), key::space});
     EXPECT_FALSE(t.run().exited);
     EXPECT_EQ(t.question_on_screen(), 11);
     EXPECT_EQ(t.at(11, 3, 18), "Drill question 11.");
@@ -285,7 +283,7 @@ TEST(Drills, AShortFileOtherThanTheLastGoesOnWithTheNextFile) {
     DrillCourse t(hinted);
     t.folder.write_dos(drill_question_file(3), drill_file_text(DrillLayout::hinted, 1, 4, 1));
     t.con.keys({key::space});
-    for (int q = 1; q <= 4; ++q) t.con.keys({right_key(q), key::space});
+    for (int q = 1; q <= 4; ++q) t.con.keys({right_letter(q), key::space});
     EXPECT_FALSE(t.run().exited);
     EXPECT_EQ(t.question_on_screen(), 16);
 }
@@ -372,7 +370,7 @@ TEST(Drills, MissingAndOversizedFilesEndWithTheirLabels) {
     DrillCourse missing(strategy);
     missing.folder.remove("zeles02.dat");
     missing.con.keys({key::space});
-    for (int q = 1; q <= 10; ++q) missing.con.keys({right_key(q), key::space});
+    for (int q = 1; q <= 10; ++q) missing.con.keys({right_letter(q), key::space});
     EXPECT_EQ(first_line(missing.run().after_exit_text), "ERROR : can't open file READ_FILE");
 
     DrillCourse no_passage(strategy);

@@ -8,7 +8,7 @@ namespace {
 // The letter that gives `code` on question k (9: skip).
 int key_for(int k, int code) {
     if (code == 9) return 's';
-    return (k % 2 == 0 ? "fghj" : "abcd")[code - 1];
+    return choice_letter(k, code);
 }
 
 TEST(PreptestAnswers, KeysOfTheAnswerArea) {

@@ -209,9 +209,6 @@ TEST(PreptutrAnswer, WrongTwiceShowsBothExplanationsInTurn) {
     EXPECT_EQ(t.question_on_screen(), 2);
 }
 
-// The letter of question k's right answer in the standard course.
-int right_letter(int k) { return (k % 2 == 0 ? "fghj" : "abcd")[k % 4]; }
-
 TEST(PreptutrRecord, EscAtQuestion31WritesTheFirstTriesAndStatus5) {
     // Questions 1..20 answered before; this run answers 21..30 right and leaves at 31.
     const std::string before = given_answers(20);

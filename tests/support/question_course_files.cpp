@@ -98,6 +98,15 @@ std::string right_answers() {
     return codes;
 }
 
+int choice_letter(int k, int choice) {
+    // A table rather than a choice between two string literals: GCC 12 with
+    // the sanitizers miscompiles the subscript of such a conditional.
+    static const char letters[2][5] = {"fghj", "abcd"};   // even questions F G H J, odd A B C D
+    return letters[k % 2][(choice - 1) & 3];
+}
+
+int right_letter(int k) { return choice_letter(k, 1 + k % 4); }
+
 std::string test_help_text() {
     return " 2  4                      3  5\nThe instructions.\nSpace starts.\nHelp page one.\nMore help.\n";
 }

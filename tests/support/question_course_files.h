@@ -46,5 +46,10 @@ std::string score_file(const std::string& answers, int time_left = 2700, const s
 std::string given_answers(int count);
 // The standard course's right answers to questions 1..75.
 std::string right_answers();
+// The letter key of question k's right answer, in the standard course and in
+// the drill fixtures alike (right answer 1 + k % 4, letters by parity).
+int right_letter(int k);
+// The letter key of choice 1..4 of question k.
+int choice_letter(int k, int choice);
 
 }  // namespace zel::testing
