@@ -2,15 +2,11 @@
 
 #include <cerrno>
 #include <clocale>
-#include <csignal>
 #include <cstdlib>
 #include <cstring>
-#include <ctime>
 #include <fcntl.h>
 #include <langinfo.h>
-#include <poll.h>
 #include <stdexcept>
-#include <sys/ioctl.h>
 #include <termios.h>
 #include <unistd.h>
 
@@ -21,11 +17,12 @@
 #undef hangup
 
 #include "cp437.h"
-#include "launch.h"
-#include "terminal_keys.h"
 #include "terminal_render.h"
+#include "terminal_signals.h"
 
 namespace zel {
+
+using namespace terminal_signals;
 
 TerminalRole terminal_role_from_environment() {
     const char* v = std::getenv(terminal_role_variable);
@@ -36,129 +33,6 @@ TerminalRole terminal_role_from_environment() {
 }
 
 namespace {
-
-// --- what the signal handlers need -------------------------------------
-//
-// Handlers may only touch this, with async-signal-safe calls: the bytes that
-// put the terminal back (attributes, cursor, keypad, and for the outermost
-// program the main screen) and the terminal modes found at start.
-
-constexpr int caught_signals[] = {SIGHUP, SIGTERM, SIGINT, SIGQUIT, SIGWINCH, SIGTSTP,
-                                  SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT};
-constexpr int caught_count = sizeof caught_signals / sizeof caught_signals[0];
-
-struct SignalState {
-    int tty_fd = -1;
-    termios shell_modes{};
-    char reset_bytes[512] = {};
-    std::size_t reset_len = 0;
-    int wake_pipe[2] = {-1, -1};
-    struct sigaction previous[caught_count] = {};
-    volatile sig_atomic_t active = 0;
-    volatile sig_atomic_t hung_up = 0;         // SIGHUP, SIGTERM, Ctrl-C or Ctrl-\ arrived, or the input went away
-    volatile sig_atomic_t resized = 0;
-    volatile sig_atomic_t child_running = 0;
-};
-SignalState sig_state;
-
-void wake_up() {
-    int saved = errno;
-    char b = 1;
-    ssize_t ignored = write(sig_state.wake_pipe[1], &b, 1);
-    (void)ignored;
-    errno = saved;
-}
-
-void write_all(int fd, const char* p, std::size_t n) {
-    while (n > 0) {
-        ssize_t w = write(fd, p, n);
-        if (w < 0) {
-            if (errno == EINTR) continue;
-            return;
-        }
-        p += w;
-        n -= static_cast<std::size_t>(w);
-    }
-}
-
-void restore_terminal_from_signal() {
-    if (!sig_state.active) return;
-    sig_state.active = 0;
-    write_all(sig_state.tty_fd, sig_state.reset_bytes, sig_state.reset_len);
-    tcsetattr(sig_state.tty_fd, TCSANOW, &sig_state.shell_modes);
-}
-
-[[noreturn]] void die_by_signal(int sig) {
-    restore_terminal_from_signal();
-    struct sigaction dfl {};
-    dfl.sa_handler = SIG_DFL;
-    sigemptyset(&dfl.sa_mask);
-    sigaction(sig, &dfl, nullptr);
-    sigset_t s;
-    sigemptyset(&s);
-    sigaddset(&s, sig);
-    sigprocmask(SIG_UNBLOCK, &s, nullptr);
-    raise(sig);
-    _exit(128 + sig);
-}
-
-// Ctrl-C and Ctrl-\ reach every program on the terminal. While a child runs
-// they are its business: it saves its work and ends, and this program takes
-// the screen back as after any child (as system() ignores them meanwhile).
-// A hang-up or SIGTERM is held until the child has ended.
-void on_stop_request(int sig) {
-    if (sig_state.child_running && (sig == SIGINT || sig == SIGQUIT)) return;
-    sig_state.hung_up = 1;
-    wake_up();
-}
-
-void on_resize(int) {
-    sig_state.resized = 1;
-    wake_up();
-}
-
-void on_fault(int sig) { die_by_signal(sig); }
-
-void install_handlers() {
-    struct sigaction sa {};
-    sigemptyset(&sa.sa_mask);
-    for (int i = 0; i < caught_count; ++i) {
-        int sig = caught_signals[i];
-        sa.sa_flags = 0;
-        switch (sig) {
-            // Ctrl-C and Ctrl-\ ask the program to stop as SIGTERM does: a
-            // program that saves its work on a hang-up saves it then too.
-            case SIGHUP: case SIGTERM: case SIGINT: case SIGQUIT:
-                sa.sa_handler = on_stop_request;
-                sa.sa_flags = SA_RESTART;
-                break;
-            case SIGWINCH: sa.sa_handler = on_resize; sa.sa_flags = SA_RESTART; break;
-            case SIGTSTP: sa.sa_handler = SIG_IGN; break;   // no job control: DOS had none
-            default: sa.sa_handler = on_fault; break;
-        }
-        sigaction(sig, &sa, nullptr);
-    }
-}
-
-void save_previous_handlers() {
-    for (int i = 0; i < caught_count; ++i) sigaction(caught_signals[i], nullptr, &sig_state.previous[i]);
-}
-
-void restore_previous_handlers() {
-    for (int i = 0; i < caught_count; ++i) sigaction(caught_signals[i], &sig_state.previous[i], nullptr);
-}
-
-void open_wake_pipe() {
-    if (sig_state.wake_pipe[0] >= 0) return;
-    if (pipe2(sig_state.wake_pipe, O_CLOEXEC | O_NONBLOCK) != 0)
-        throw std::runtime_error(std::string("cannot create a pipe: ") + std::strerror(errno));
-}
-
-void drain_wake_pipe() {
-    char buf[64];
-    while (read(sig_state.wake_pipe[0], buf, sizeof buf) > 0) {
-    }
-}
 
 // A terminfo string capability of the current terminal, or "". Its delays
 // ("$<50>") are left out: only tputs understands them, and written as they
@@ -184,12 +58,6 @@ std::string capability(const char* name) {
 void silence_capability(const char* name) {
     char* s = tigetstr(const_cast<char*>(name));
     if (s != nullptr && s != reinterpret_cast<char*>(-1)) s[0] = '\0';
-}
-
-long monotonic_ms() {
-    timespec ts{};
-    clock_gettime(CLOCK_MONOTONIC, &ts);
-    return ts.tv_sec * 1000L + ts.tv_nsec / 1000000L;
 }
 
 constexpr int escape_delay_ms = 25;
@@ -530,204 +398,6 @@ void TerminalConsole::show_text_screen() {
     shown_valid_ = false;
     shown_cursor_row_ = -1;
     paint();
-}
-
-// --- signals, resizing, input ------------------------------------------------
-
-void TerminalConsole::service_signals() {
-    drain_wake_pipe();
-    if (sig_state.resized) {
-        sig_state.resized = 0;
-        winsize ws{};
-        if (ioctl(out_fd_, TIOCGWINSZ, &ws) == 0 && ws.ws_row > 0 && ws.ws_col > 0 &&
-            (ws.ws_row != LINES || ws.ws_col != COLS)) {
-            resizeterm(ws.ws_row, ws.ws_col);
-        }
-        // The terminal may have reflowed or cleared its screen: draw it all.
-        clearok(curscr, TRUE);
-        shown_valid_ = false;
-        shown_cursor_row_ = -1;
-        notice_shown_ = false;
-        if (too_small()) {
-            paint_notice();
-        } else {
-            erase();
-            if (picture_showing_) {
-                paint_picture();
-            } else {
-                paint_text();
-            }
-        }
-    }
-}
-
-void TerminalConsole::check_stop() {
-    if (sig_state.hung_up && !hangup_as_key) throw ProgramExit{157, {}};
-}
-
-void TerminalConsole::collect_keys() {
-    // Everything that is there, at once: an Esc is told from the start of an
-    // Alt key or a sequence by what follows it without waiting.
-    std::vector<CursesInput> input;
-    wint_t code = 0;
-    int r;
-    while ((r = get_wch(&code)) != ERR) {
-        empty_reads_ = 0;
-        if (r == KEY_CODE_YES && code == KEY_RESIZE) continue;   // handled through SIGWINCH
-        input.push_back({r == KEY_CODE_YES, static_cast<int>(code)});
-    }
-    for (int k : bios_keys_from_curses(input)) keys_.push_back(k);
-}
-
-bool TerminalConsole::wait_input(int timeout_ms) {
-    long deadline = timeout_ms < 0 ? 0 : monotonic_ms() + timeout_ms;
-    for (;;) {
-        check_stop();
-        if (sig_state.hung_up) return true;   // delivered as key::hangup
-        service_signals();
-        std::size_t before = keys_.size();
-        collect_keys();
-        if (!keys_.empty() && !too_small()) return true;
-
-        int wait_ms = -1;
-        if (timeout_ms >= 0) {
-            long left = deadline - monotonic_ms();
-            if (left <= 0) return false;
-            wait_ms = static_cast<int>(left);
-        }
-        pollfd fds[2] = {{STDIN_FILENO, POLLIN, 0}, {sig_state.wake_pipe[0], POLLIN, 0}};
-        int n = poll(fds, 2, wait_ms);
-        if (n < 0 && errno != EINTR) {
-            sig_state.hung_up = 1;
-            continue;
-        }
-        if (n > 0 && (fds[0].revents & (POLLHUP | POLLERR | POLLNVAL))) {
-            // The terminal is gone: as if it had hung up.
-            sig_state.hung_up = 1;
-            continue;
-        }
-        if (n > 0 && (fds[0].revents & POLLIN)) {
-            // Input that never yields a key (end of file) would wake us
-            // forever; after a few such wake-ups it counts as a hangup.
-            collect_keys();
-            if (keys_.size() == before && ++empty_reads_ >= 20) sig_state.hung_up = 1;
-        }
-    }
-}
-
-bool TerminalConsole::wait_for_key(int timeout_ms) {
-    if (!active_) return false;
-    present();
-    return wait_input(timeout_ms < 0 ? 0 : timeout_ms);
-}
-
-int TerminalConsole::read_key() {
-    if (!active_) throw ProgramExit{157, {}};
-    present();
-    for (;;) {
-        wait_input(-1);
-        if (sig_state.hung_up) {
-            check_stop();
-            return key::hangup;
-        }
-        if (!keys_.empty()) {
-            int k = keys_.front();
-            keys_.pop_front();
-            return k;
-        }
-    }
-}
-
-int TerminalConsole::ms_to_next_second() {
-    timespec ts{};
-    clock_gettime(CLOCK_REALTIME, &ts);
-    int ms = 1000 - static_cast<int>(ts.tv_nsec / 1000000L);
-    return ms < 1 ? 1 : ms;
-}
-
-// The same clock as ms_to_next_second(): time() may still give the old second
-// just after a wait that ended on the new one.
-long TerminalConsole::now() {
-    timespec ts{};
-    clock_gettime(CLOCK_REALTIME, &ts);
-    return static_cast<long>(ts.tv_sec);
-}
-
-void TerminalConsole::sleep_past(long t) {
-    present();
-    while (now() <= t) {
-        check_stop();
-        if (sig_state.hung_up) return;   // the program's next read gets key::hangup
-        // Keys typed meanwhile stay in the terminal's queue: only the wake-up
-        // pipe (signals) is watched.
-        pollfd fd = {sig_state.wake_pipe[0], POLLIN, 0};
-        poll(&fd, 1, ms_to_next_second() + 1);
-        if (active_) present();
-    }
-}
-
-// --- other programs ------------------------------------------------------------
-
-void TerminalConsole::suspend() {
-    endwin();   // shell modes back; the alternate screen stays (rmcup is blank)
-}
-
-void TerminalConsole::resume() {
-    // The first refresh after endwin puts back this program's modes,
-    // attributes, scroll region and cursor; clearok makes it draw every cell,
-    // whatever the other program left on the screen.
-    winsize ws{};
-    if (ioctl(out_fd_, TIOCGWINSZ, &ws) == 0 && ws.ws_row > 0 && ws.ws_col > 0 &&
-        (ws.ws_row != LINES || ws.ws_col != COLS))
-        resizeterm(ws.ws_row, ws.ws_col);
-    sig_state.resized = 0;
-    reset_prog_mode();
-    clearok(curscr, TRUE);
-    erase();
-    shown_valid_ = false;
-    shown_cursor_row_ = -1;
-    notice_shown_ = false;
-    if (too_small()) {
-        paint_notice();
-    } else if (picture_showing_) {
-        paint_picture();
-    } else {
-        paint_text();
-    }
-}
-
-LaunchResult TerminalConsole::spawn_wait(const std::string& name, const std::vector<std::string>& args) {
-    std::string path = sibling_program_path(name);
-    if (path.empty()) return {-1, ENOENT};
-    if (access(path.c_str(), X_OK) != 0) return {-1, errno};
-    if (!active_) return run_program(path, args, {{terminal_role_variable, "nested"}});
-
-    present();
-    suspend();
-    sig_state.child_running = 1;
-    LaunchResult result = run_program(path, args, {{terminal_role_variable, "nested"}});
-    sig_state.child_running = 0;
-    resume();
-    return result;
-}
-
-int TerminalConsole::exec(const std::string& name, const std::vector<std::string>& args) {
-    std::string path = sibling_program_path(name);
-    if (path.empty()) return ENOENT;
-    if (access(path.c_str(), X_OK) != 0) return errno;
-    // The successor takes over this program's duty to leave the alternate screen.
-    const char* role = role_ == TerminalRole::nested ? "nested" : "outer";
-    if (!active_) return replace_program(path, args, {{terminal_role_variable, role}});
-
-    present();
-    suspend();
-    sig_state.active = 0;
-    restore_previous_handlers();
-    int err = replace_program(path, args, {{terminal_role_variable, role}});
-    install_handlers();
-    sig_state.active = 1;
-    resume();
-    return err;
 }
 
 }  // namespace zel

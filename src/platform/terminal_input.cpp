@@ -1,0 +1,161 @@
+// The terminal console's waits: for a key (with what the signals and a
+// resize ask for on the way) and for the clock.
+#include <cerrno>
+#include <ctime>
+#include <poll.h>
+#include <sys/ioctl.h>
+#include <unistd.h>
+
+#include <curses.h>
+
+#include "terminal_console.h"
+#include "terminal_keys.h"
+#include "terminal_signals.h"
+
+namespace zel {
+
+using namespace terminal_signals;
+
+namespace {
+
+long monotonic_ms() {
+    timespec ts{};
+    clock_gettime(CLOCK_MONOTONIC, &ts);
+    return ts.tv_sec * 1000L + ts.tv_nsec / 1000000L;
+}
+
+}  // namespace
+
+void TerminalConsole::service_signals() {
+    drain_wake_pipe();
+    if (sig_state.resized) {
+        sig_state.resized = 0;
+        winsize ws{};
+        if (ioctl(out_fd_, TIOCGWINSZ, &ws) == 0 && ws.ws_row > 0 && ws.ws_col > 0 &&
+            (ws.ws_row != LINES || ws.ws_col != COLS)) {
+            resizeterm(ws.ws_row, ws.ws_col);
+        }
+        // The terminal may have reflowed or cleared its screen: draw it all.
+        clearok(curscr, TRUE);
+        shown_valid_ = false;
+        shown_cursor_row_ = -1;
+        notice_shown_ = false;
+        if (too_small()) {
+            paint_notice();
+        } else {
+            erase();
+            if (picture_showing_) {
+                paint_picture();
+            } else {
+                paint_text();
+            }
+        }
+    }
+}
+
+void TerminalConsole::check_stop() {
+    if (sig_state.hung_up && !hangup_as_key) throw ProgramExit{157, {}};
+}
+
+void TerminalConsole::collect_keys() {
+    // Everything that is there, at once: an Esc is told from the start of an
+    // Alt key or a sequence by what follows it without waiting.
+    std::vector<CursesInput> input;
+    wint_t code = 0;
+    int r;
+    while ((r = get_wch(&code)) != ERR) {
+        empty_reads_ = 0;
+        if (r == KEY_CODE_YES && code == KEY_RESIZE) continue;   // handled through SIGWINCH
+        input.push_back({r == KEY_CODE_YES, static_cast<int>(code)});
+    }
+    for (int k : bios_keys_from_curses(input)) keys_.push_back(k);
+}
+
+bool TerminalConsole::wait_input(int timeout_ms) {
+    long deadline = timeout_ms < 0 ? 0 : monotonic_ms() + timeout_ms;
+    for (;;) {
+        check_stop();
+        if (sig_state.hung_up) return true;   // delivered as key::hangup
+        service_signals();
+        std::size_t before = keys_.size();
+        collect_keys();
+        if (!keys_.empty() && !too_small()) return true;
+
+        int wait_ms = -1;
+        if (timeout_ms >= 0) {
+            long left = deadline - monotonic_ms();
+            if (left <= 0) return false;
+            wait_ms = static_cast<int>(left);
+        }
+        pollfd fds[2] = {{STDIN_FILENO, POLLIN, 0}, {sig_state.wake_pipe[0], POLLIN, 0}};
+        int n = poll(fds, 2, wait_ms);
+        if (n < 0 && errno != EINTR) {
+            sig_state.hung_up = 1;
+            continue;
+        }
+        if (n > 0 && (fds[0].revents & (POLLHUP | POLLERR | POLLNVAL))) {
+            // The terminal is gone: as if it had hung up.
+            sig_state.hung_up = 1;
+            continue;
+        }
+        if (n > 0 && (fds[0].revents & POLLIN)) {
+            // Input that never yields a key (end of file) would wake us
+            // forever; after a few such wake-ups it counts as a hangup.
+            collect_keys();
+            if (keys_.size() == before && ++empty_reads_ >= 20) sig_state.hung_up = 1;
+        }
+    }
+}
+
+bool TerminalConsole::wait_for_key(int timeout_ms) {
+    if (!active_) return false;
+    present();
+    return wait_input(timeout_ms < 0 ? 0 : timeout_ms);
+}
+
+int TerminalConsole::read_key() {
+    if (!active_) throw ProgramExit{157, {}};
+    present();
+    for (;;) {
+        wait_input(-1);
+        if (sig_state.hung_up) {
+            check_stop();
+            return key::hangup;
+        }
+        if (!keys_.empty()) {
+            int k = keys_.front();
+            keys_.pop_front();
+            return k;
+        }
+    }
+}
+
+int TerminalConsole::ms_to_next_second() {
+    timespec ts{};
+    clock_gettime(CLOCK_REALTIME, &ts);
+    int ms = 1000 - static_cast<int>(ts.tv_nsec / 1000000L);
+    return ms < 1 ? 1 : ms;
+}
+
+// The same clock as ms_to_next_second(): time() may still give the old second
+// just after a wait that ended on the new one.
+long TerminalConsole::now() {
+    timespec ts{};
+    clock_gettime(CLOCK_REALTIME, &ts);
+    return static_cast<long>(ts.tv_sec);
+}
+
+void TerminalConsole::sleep_past(long t) {
+    present();
+    while (now() <= t) {
+        check_stop();
+        if (sig_state.hung_up) return;   // the program's next read gets key::hangup
+        // Keys typed meanwhile stay in the terminal's queue: only the wake-up
+        // pipe (signals) is watched.
+        pollfd fd = {sig_state.wake_pipe[0], POLLIN, 0};
+        poll(&fd, 1, ms_to_next_second() + 1);
+        if (active_) present();
+    }
+}
+
+}  // namespace zel
