@@ -17,17 +17,9 @@
 namespace zel::class_report {
 namespace {
 
-using zel::testing::fixture_items;
-using zel::testing::fixture_key;
 
-AnalysisData fixture_data() {
-    AnalysisData data;
-    for (int q = 0; q < scored_questions; ++q) {
-        data.answer_key[q] = fixture_key[q] - '0';
-        data.question_items[q] = fixture_items[q] - '0';
-    }
-    return data;
-}
+// The fixture's key and items, through the reader the tool itself uses.
+AnalysisData fixture_data() { return parse_analysis_data(zel::testing::key_file()).data; }
 
 // Six finished tests (names as long as the course allows, long folder
 // labels, names that need escaping), one under way, one tutorial.

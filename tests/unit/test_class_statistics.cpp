@@ -12,17 +12,10 @@
 namespace zel::class_report {
 namespace {
 
-using zel::testing::fixture_items;
 using zel::testing::fixture_key;
 
-AnalysisData fixture_data() {
-    AnalysisData data;
-    for (int q = 0; q < scored_questions; ++q) {
-        data.answer_key[q] = fixture_key[q] - '0';
-        data.question_items[q] = fixture_items[q] - '0';
-    }
-    return data;
-}
+// The fixture's key and items, through the reader the tool itself uses.
+AnalysisData fixture_data() { return parse_analysis_data(zel::testing::key_file()).data; }
 
 int key_of(int question) { return fixture_key[question - 1] - '0'; }
 int wrong_choice(int question) { return key_of(question) % 4 + 1; }
