@@ -1,0 +1,29 @@
+#include "preptest_clock.h"
+
+#include <cstdio>
+
+namespace zel {
+
+int TestClock::left_at(long now) const { return time_left_in_range(static_cast<long long>(deadline) - now); }
+
+std::string clock_text(int time_left) {
+    char text[40];
+    std::snprintf(text, sizeof text, "%s %2d%s%02d\n", "TIME LEFT:", time_left / 60, ":",
+                  time_left % 60);
+    return text;
+}
+
+std::string clock_eraser() { return std::string(clock_text(time_left_max).size() - 1, ' '); }
+
+AnswerCounts count_answers(const ScoreRecord& scores) {
+    AnswerCounts counts;
+    for (int i = 0; i < question_total; ++i) {
+        int code = scores.answers[static_cast<std::size_t>(i)];
+        if (code == 9) ++counts.skipped;
+        if (code >= 1 && code <= 5) ++counts.answered;
+    }
+    counts.viewed = counts.answered + counts.skipped;
+    return counts;
+}
+
+}  // namespace zel
