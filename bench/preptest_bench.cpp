@@ -18,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "course_files.h"
 #include "memory_console.h"
 #include "passage_viewer.h"
 #include "pty_screen.h"

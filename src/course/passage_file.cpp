@@ -14,16 +14,16 @@ constexpr std::size_t passage_file_bound = (passage_slots - 1) * passage_line_bu
 
 }  // namespace
 
-void load_passage_file(Screen& screen, PassageBuffer& buffer, const char* name) {
+FileProblem load_passage_file(PassageBuffer& buffer, const char* name) {
     TextFile text(name, passage_file_bound);
-    if (text.status() == FileStatus::cannot_open) screen.fatal_error(err::cannot_open, "PAR_FILE");
-    if (text.status() == FileStatus::read_error) screen.fatal_error(err::io_error, "PAR_FILE");
+    if (FileProblem problem = problem_of(text)) return problem;
     std::string line;
     buffer.loaded = 0;
     for (int slot = 1; slot < passage_slots && text.read_line(line, passage_line_buffer); ++slot) {
         buffer.lines[static_cast<std::size_t>(slot)] = line;
         buffer.loaded = slot;
     }
+    return {};
 }
 
 int passage_line_count(const PassageBuffer& buffer) {

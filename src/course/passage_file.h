@@ -5,7 +5,7 @@
 #include <array>
 #include <string>
 
-#include "screen.h"
+#include "file_problem.h"
 
 namespace zel {
 
@@ -19,9 +19,8 @@ struct PassageBuffer {
     int loaded = 0;                      // slots the last load filled
 };
 
-// Reads `name` into `buffer`; a file that cannot be opened or read ends the
-// program with PAR_FILE.
-void load_passage_file(Screen& screen, PassageBuffer& buffer, const char* name);
+// Reads `name` into `buffer`.
+FileProblem load_passage_file(PassageBuffer& buffer, const char* name);
 
 // N, the number at the start of slot 1, but no more than the lines the last
 // load brought after it (and not below 0).

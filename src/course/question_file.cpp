@@ -47,29 +47,26 @@ std::array<int, questions_per_file> question_starts_from(const std::string& inde
     return starts;
 }
 
-void load_question_file(Screen& screen, QuestionFile& file, const char* name) {
+FileProblem load_question_file(QuestionFile& file, const char* name) {
     // Every slot takes at most 74 characters of the file and a CR: a file
     // longer than its buffer's slots can hold is refused from this much.
     const std::size_t bound = file.lines.size() * question_line_buffer;
     TextFile text(name, bound);
-    if (text.status() == FileStatus::cannot_open) screen.fatal_error(err::cannot_open, "READ_FILE");
-    if (text.status() == FileStatus::read_error) screen.fatal_error(err::io_error, "READ_FILE");
+    if (FileProblem problem = problem_of(text)) return problem;
     const int last_slot = static_cast<int>(file.lines.size()) - 1;
     std::string line;
     int slot = 1;
     while (text.read_line(line, question_line_buffer)) {
         // The file must end before the buffer's last slot is needed.
-        if (slot >= last_slot) {
-            std::string label = std::string("READ_FILE ") + name + ": more than " +
-                                std::to_string(last_slot - 1) + " lines";
-            screen.fatal_error(err::io_error, label.c_str());
-        }
+        if (slot >= last_slot)
+            return {FileFault::io_error, std::string(name) + ": more than " + std::to_string(last_slot - 1) + " lines"};
         file.lines[static_cast<std::size_t>(slot++)] = line;
     }
     file.line_count = slot - 1;
     for (int i = slot; i <= last_slot; ++i) file.lines[static_cast<std::size_t>(i)].clear();
     file.index_line = file.line(1);
     file.question_starts = question_starts_from(file.index_line, file.line_count);
+    return {};
 }
 
 const char* test_question_file(int index) {

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "screen.h"
+#include "file_problem.h"
 
 namespace zel {
 
@@ -36,10 +36,9 @@ struct QuestionFile {
     const std::string& line(int i) const;
 };
 
-// Reads `name` into `file` and rebuilds its question_starts. A file that
-// cannot be opened or read ends the program with READ_FILE; so does a file
-// too long for the buffer (its start table would be wrong).
-void load_question_file(Screen& screen, QuestionFile& file, const char* name);
+// Reads `name` into `file` and rebuilds its question_starts. A file too long
+// for the buffer is an I/O problem (its start table would be wrong).
+FileProblem load_question_file(QuestionFile& file, const char* name);
 
 // The start table of an index line: entry 0 is line 3, each further entry
 // the previous one plus a record length; a length of 0 gives 0. An entry

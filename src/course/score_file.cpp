@@ -74,14 +74,27 @@ ScoreRecord parse_scores(const std::string& text, ScoreRecord record, ScoreFileS
     return record;
 }
 
-ScoreRecord read_scores(Screen& screen, ScoreRecord record) {
-    TextFile file(score_file_name, score_file_bound);
-    if (file.status() == FileStatus::cannot_open) screen.fatal_error(err::cannot_open, "READ_SCORES");
-    if (file.status() == FileStatus::read_error) screen.fatal_error(err::io_error, "READ_SCORES");
-    if (!file.read_line(record.name, name_buffer)) screen.fatal_error(err::io_error, "READ_SCORES");
+int ScoreRecord::answer(int q) const {
+    return q >= 1 && q <= question_total ? answers[static_cast<std::size_t>(q - 1)] : 0;
+}
+
+void ScoreRecord::set_answer(int q, int code) {
+    if (q >= 1 && q <= question_total) answers[static_cast<std::size_t>(q - 1)] = code;
+}
+
+int ScoreRecord::first_unseen() const {
+    for (int q = 1; q <= question_total; ++q)
+        if (answer(q) == unseen_code) return q;
+    return 0;
+}
+
+FileProblem read_scores(ScoreRecord& record, const char* path) {
+    TextFile file(path, score_file_bound);
+    if (FileProblem problem = problem_of(file)) return problem;
+    if (!file.read_line(record.name, name_buffer)) return {FileFault::io_error, {}};
     ScoreFileShape shape;
     read_numbers_and_answers(file, record, shape);
-    return record;
+    return {};
 }
 
 std::string format_scores(const ScoreRecord& record, int answer_count) {
@@ -102,15 +115,12 @@ std::string format_scores(const ScoreRecord& record, int answer_count) {
     return text;
 }
 
-void write_scores(Screen& screen, const ScoreRecord& record, int answer_count) {
-    int error = write_text_file_atomic(score_file_name, format_scores(record, answer_count));
-    if (error != 0) {
-        // Nothing could be created in the folder, the file is no regular file,
-        // or the bytes did not get out.
-        bool cannot_create = error == EACCES || error == EROFS || error == ENOENT || error == EPERM ||
-                             error == EISDIR || error == EINVAL;
-        screen.fatal_error(cannot_create ? err::cannot_open : err::io_error, "WRITE_SCORES");
-    }
+FileProblem write_scores(const ScoreRecord& record, int answer_count, const char* path) {
+    int error = write_text_file_atomic(path, format_scores(record, answer_count));
+    if (error == 0) return {};
+    bool cannot_create = error == EACCES || error == EROFS || error == ENOENT || error == EPERM ||
+                         error == EISDIR || error == EINVAL;
+    return {cannot_create ? FileFault::cannot_open : FileFault::io_error, {}};
 }
 
 ScoreRecord reset_record(const std::string& name) {

@@ -5,12 +5,15 @@
 #include <array>
 #include <string>
 
-#include "screen.h"
+#include "file_problem.h"
 
 namespace zel {
 
 constexpr const char* score_file_name = "se_zel.dat";
 constexpr int question_total = 75;
+// Answer codes: 0 never shown, 1..4 the choice made, 9 skipped.
+constexpr int unseen_code = 0;
+constexpr int skip_code = 9;
 constexpr int full_time = 2700;      // 45 minutes
 constexpr int reset_spare = 99;
 
@@ -38,11 +41,18 @@ struct ScoreRecord {
     // One code per character of the answer line (digit value, 0 for any other
     // character); room for more than the 86 the longest file yields.
     std::array<int, 105> answers{};
+
+    // The code of question q (1..75); 0 for any other number.
+    int answer(int q) const;
+    // Stores the code of question q; a number outside 1..75 has no place.
+    void set_answer(int q, int code);
+    // The first question never shown (code 0), or 0 when every one has been.
+    int first_unseen() const;
 };
 
-// Reads the score file; a missing or empty file ends the program with
-// READ_SCORES. Number lines that are missing keep the record's values.
-ScoreRecord read_scores(Screen& screen, ScoreRecord record = {});
+// Reads the score file into `record`; number lines that are missing keep
+// the record's values. A missing or empty file is a problem.
+FileProblem read_scores(ScoreRecord& record, const char* path = score_file_name);
 // What the reader met on its way through a file, for a tool that must tell a
 // file the programs wrote from a damaged one (the reader itself accepts both).
 struct ScoreFileShape {
@@ -58,8 +68,10 @@ ScoreRecord parse_scores(const std::string& text, ScoreRecord record = {}, Score
 // The text of a score file with `answer_count` answer characters (75, or 85
 // for the tutorial), before text mode turns newlines into CR LF.
 std::string format_scores(const ScoreRecord& record, int answer_count);
-// Replaces the score file atomically; failures end the program with WRITE_SCORES.
-void write_scores(Screen& screen, const ScoreRecord& record, int answer_count);
+// Replaces the score file atomically. cannot_open when nothing could be made
+// in the folder or the file is no regular file; io_error when the bytes did
+// not get out.
+FileProblem write_scores(const ScoreRecord& record, int answer_count, const char* path = score_file_name);
 
 // A fresh file's record: the name, 2700 seconds, status 0, spare 99, no answers.
 ScoreRecord reset_record(const std::string& name);

@@ -1,3 +1,4 @@
+#include "course_files.h"
 #include "drill_session.h"
 
 #include <cctype>

@@ -6,7 +6,7 @@
 
 #include "answer_area.h"
 #include "drill_program.h"
-#include "help_file.h"
+#include "help_viewer.h"
 #include "passage_viewer.h"
 #include "question_file.h"
 #include "question_walk.h"

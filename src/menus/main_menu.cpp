@@ -1,9 +1,10 @@
+#include "course_files.h"
 #include "main_menu.h"
 
 #include <string>
 #include <vector>
 
-#include "help_file.h"
+#include "help_viewer.h"
 #include "menu_screen.h"
 #include "score_file.h"
 #include "screen.h"

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "help_file.h"
+#include "help_viewer.h"
 #include "screen.h"
 
 namespace zel {

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "help_file.h"
+#include "help_viewer.h"
 #include "passage_viewer.h"
 #include "question_file.h"
 #include "question_record.h"

@@ -1,3 +1,4 @@
+#include "course_files.h"
 #include "passage_viewer.h"
 
 #include <algorithm>

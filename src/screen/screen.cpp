@@ -38,6 +38,13 @@ const char* fatal_message(int code) {
     return fatal_messages[code];
 }
 
+void fail_on(Screen& screen, const FileProblem& problem, const char* label) {
+    if (!problem) return;
+    const int code = problem.fault == FileFault::cannot_open ? err::cannot_open : err::io_error;
+    if (problem.detail.empty()) screen.fatal_error(code, label);
+    screen.fatal_error(code, (std::string(label) + " " + problem.detail).c_str());
+}
+
 int char_position(const std::string& text, int ch) {
     for (std::size_t i = 0; i < text.size() && text[i] != '\0'; ++i)
         if (static_cast<unsigned char>(text[i]) == static_cast<unsigned char>(ch))

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "console.h"
+#include "file_problem.h"
 
 namespace zel {
 
@@ -123,6 +124,11 @@ constexpr const char* printer_not_selected_message = " PRINTER NOT SELECTED";
 
 // 1-based position of `ch` in `text`, 0 when it does not occur.
 int char_position(const std::string& text, int ch);
+
+// A course file's problem ends the program: fatal_error with cannot_open or
+// io_error and `label`, followed by the problem's detail when it has one.
+// Nothing happens when there is no problem.
+void fail_on(Screen& screen, const FileProblem& problem, const char* label);
 
 // The fixed messages of fatal_error, indexed by error code.
 const char* fatal_message(int code);

@@ -1,8 +1,9 @@
 // Help files: the loader and the viewer's page walk for every page the index
 // can name, in each program's help window.
+#include "course_files.h"
 #include "fuzz_inputs.h"
 #include "fuzz_support.h"
-#include "help_file.h"
+#include "help_viewer.h"
 #include "memory_console.h"
 
 using namespace zel;

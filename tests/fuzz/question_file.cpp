@@ -1,5 +1,6 @@
 // Question files: the loader, the start table, every record's ranges, and
 // what the question screen and the text windows draw from them.
+#include "course_files.h"
 #include "fuzz_inputs.h"
 #include "fuzz_support.h"
 #include "memory_console.h"

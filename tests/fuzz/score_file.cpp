@@ -2,6 +2,7 @@
 // time left must come out within its 16 bits.
 #include <cstdlib>
 
+#include "course_files.h"
 #include "fuzz_inputs.h"
 #include "fuzz_support.h"
 #include "memory_console.h"

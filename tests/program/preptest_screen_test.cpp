@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "screen.h"
 #include "preptest_course.h"
 
 namespace zel::testing {

@@ -10,6 +10,7 @@
 
 #include <cstring>
 
+#include "course_files.h"
 #include "memory_console.h"
 #include "save_records.h"
 #include "score_file.h"

@@ -7,10 +7,11 @@
 #include <filesystem>
 #include <set>
 
+#include "course_files.h"
 #include "compile.h"
 #include "drill.h"
 #include "course_fixture.h"
-#include "help_file.h"
+#include "help_viewer.h"
 #include "memory_console.h"
 #include "passage_file.h"
 #include "question_file.h"

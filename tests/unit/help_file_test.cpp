@@ -2,8 +2,9 @@
 
 #include <cstring>
 
+#include "course_files.h"
 #include "course_folder.h"
-#include "help_file.h"
+#include "help_viewer.h"
 #include "memory_console.h"
 
 namespace zel {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "course_files.h"
 #include "course_folder.h"
 #include "memory_console.h"
 #include "program_run.h"

@@ -3,6 +3,7 @@
 #include <climits>
 #include <cstdio>
 
+#include "course_files.h"
 #include "course_folder.h"
 #include "memory_console.h"
 #include "program_run.h"

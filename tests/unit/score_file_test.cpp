@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "course_files.h"
 #include "course_folder.h"
 #include "dos_file.h"
 #include "memory_console.h"

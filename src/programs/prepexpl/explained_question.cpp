@@ -37,8 +37,7 @@ std::string heading(const char* label, int name) {
 
 // The student's answer to the question under review (0 outside the test).
 int ExplanationSession::given_answer() const {
-    int q = record.question_number;
-    return q >= 1 && q <= question_total ? scores.answers[static_cast<std::size_t>(q - 1)] : 0;
+    return scores.answer(record.question_number);
 }
 
 int ExplanationSession::show_explained_question() {

@@ -1,3 +1,4 @@
+#include "course_files.h"
 #include "explanation_session.h"
 
 #include "question_screen.h"

@@ -3,7 +3,7 @@
 // only the right or the wrong ones. It reads the score file and never writes.
 #pragma once
 
-#include "help_file.h"
+#include "help_viewer.h"
 #include "passage_viewer.h"
 #include "question_file.h"
 #include "question_record.h"

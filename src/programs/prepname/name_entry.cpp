@@ -1,3 +1,4 @@
+#include "course_files.h"
 #include "name_entry.h"
 
 #include <string>

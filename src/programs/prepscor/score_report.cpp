@@ -1,9 +1,10 @@
+#include "course_files.h"
 #include "score_report.h"
 
 #include <string>
 
 #include "analysis.h"
-#include "help_file.h"
+#include "help_viewer.h"
 #include "report_text.h"
 #include "score_file.h"
 #include "screen.h"

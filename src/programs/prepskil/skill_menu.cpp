@@ -1,8 +1,9 @@
+#include "course_files.h"
 #include "skill_menu.h"
 
 #include <string>
 
-#include "help_file.h"
+#include "help_viewer.h"
 #include "menu_screen.h"
 #include "screen.h"
 #include "selector.h"

@@ -17,9 +17,9 @@ std::string clock_eraser() { return std::string(clock_text(time_left_max).size()
 
 AnswerCounts count_answers(const ScoreRecord& scores) {
     AnswerCounts counts;
-    for (int i = 0; i < question_total; ++i) {
-        int code = scores.answers[static_cast<std::size_t>(i)];
-        if (code == 9) ++counts.skipped;
+    for (int q = 1; q <= question_total; ++q) {
+        int code = scores.answer(q);
+        if (code == skip_code) ++counts.skipped;
         if (code >= 1 && code <= 5) ++counts.answered;
     }
     counts.viewed = counts.answered + counts.skipped;

@@ -8,7 +8,6 @@ namespace zel {
 
 namespace {
 
-constexpr int status_window = 6;
 
 const char* const message_texts[] = {
     "                                  ",
@@ -26,41 +25,41 @@ const char* const count_labels[] = {" Questions viewed    ", " Questions answere
 }  // namespace
 
 void TestSession::show_message(Message kind) {
-    screen.open_window(status_window, 2);
-    screen.window_xy(status_window, 1, 0);
-    screen.window_puts(status_window, message_texts[static_cast<int>(kind)], attr::light_red);
+    stage.screen.open_window(preptest_window::status, 2);
+    stage.screen.window_xy(preptest_window::status, 1, 0);
+    stage.screen.window_puts(preptest_window::status, message_texts[static_cast<int>(kind)], attr::light_red);
     if (kind == Message::last_question) {
-        screen.window_xy(status_window, 6, 7);
-        screen.window_puts(status_window, review_prompt, attr::normal);
+        stage.screen.window_xy(preptest_window::status, 6, 7);
+        stage.screen.window_puts(preptest_window::status, review_prompt, attr::normal);
         for (;;) {
-            int ch = key_char(screen.window_getche(0));
+            int ch = key_char(stage.screen.window_getche(0));
             if (ch == 27) save_and_leave();
             if (ch == ' ') break;
         }
     } else {
-        screen.window_xy(status_window, 6, 15);
-        screen.window_puts(status_window, continue_prompt, attr::normal);
-        wait_for_space(screen);
+        stage.screen.window_xy(preptest_window::status, 6, 15);
+        stage.screen.window_puts(preptest_window::status, continue_prompt, attr::normal);
+        wait_for_space(stage.screen);
     }
-    screen.close_window(status_window, 0);
+    stage.screen.close_window(preptest_window::status, 0);
 }
 
 void TestSession::show_status() {
-    screen.open_window(status_window, 2);
-    screen.window_xy(status_window, 1, 17);
-    screen.window_puts(status_window, clock_text(scores.time_left), attr::light_red);
+    stage.screen.open_window(preptest_window::status, 2);
+    stage.screen.window_xy(preptest_window::status, 1, 17);
+    stage.screen.window_puts(preptest_window::status, clock_text(scores.time_left), attr::light_red);
     AnswerCounts counts = count_answers(scores);
     const int values[] = {counts.viewed, counts.answered, counts.skipped};
     for (int i = 0; i < 3; ++i) {
         char line[40];
         std::snprintf(line, sizeof line, "%s   %2d", count_labels[i], values[i]);
-        screen.window_xy(status_window, i + 2, 14);
-        screen.window_puts(status_window, line, attr::light_magenta);
+        stage.screen.window_xy(preptest_window::status, i + 2, 14);
+        stage.screen.window_puts(preptest_window::status, line, attr::light_magenta);
     }
-    screen.window_xy(status_window, 6, 15);
-    screen.window_puts(status_window, continue_prompt, attr::normal);
-    wait_for_space(screen);
-    screen.close_window(status_window, 0);
+    stage.screen.window_xy(preptest_window::status, 6, 15);
+    stage.screen.window_puts(preptest_window::status, continue_prompt, attr::normal);
+    wait_for_space(stage.screen);
+    stage.screen.close_window(preptest_window::status, 0);
 }
 
 }  // namespace zel

@@ -2,25 +2,25 @@
 // routines that walk the student through the questions.
 #pragma once
 
-#include "help_file.h"
 #include "hangup_console.h"
-#include "passage_viewer.h"
 #include "preptest.h"
-#include "question_file.h"
-#include "question_screen.h"
-#include "question_walk.h"
-#include "score_file.h"
-#include "screen.h"
 #include "preptest_clock.h"
+#include "question_stage.h"
+#include "score_file.h"
 
 namespace zel {
 
 // What a question hands back besides the answer codes 1..4 and 9.
 namespace answer {
-constexpr int skip = 9;
+constexpr int skip = skip_code;
 constexpr int leave = -99;       // Esc, or the time ran out
 constexpr int previous = -97;    // F3
 }  // namespace answer
+
+// The windows of Test Mode beyond those of every question program.
+namespace preptest_window {
+constexpr int status = 6;        // SESSION STATUS and the messages
+}  // namespace preptest_window
 
 // The messages of the status window.
 enum class Message { test_completed = 1, first_question = 2, last_question = 3, time_expired = 4 };
@@ -28,21 +28,17 @@ enum class Message { test_completed = 1, first_question = 2, last_question = 3, 
 struct TestSession {
     TestSession(Console& terminal, QuestionLoadHook on_load);
 
-    HangupConsole console;           // before `screen`, which draws through it
-    Screen screen;
-    HelpBuffer help;
-    QuestionFile questions{test_question_capacity};
-    PassageView passage;
+    HangupConsole console;           // before `stage`, which draws through it
+    QuestionStage stage;
     ScoreRecord scores;
     TestClock clock;
     AnswerMarks marks{22, {2, 8, 14, 20, 26}};
-    QuestionWalk walk;               // the current question among the five files
     bool saves_on_hangup = false;    // true once the questions are under way
     QuestionLoadHook on_load;
 
     [[noreturn]] void run();
 
-    // test_session.cpp
+    // preptest_session.cpp
     void start_up();
     bool go_to_first_unseen();
     void load_test_file(int index);
@@ -63,7 +59,7 @@ struct TestSession {
     void toggle_clock();
     void put_clock(const std::string& text, int attribute);
 
-    // test_messages.cpp
+    // preptest_messages.cpp
     void show_message(Message kind);
     void show_status();
 };

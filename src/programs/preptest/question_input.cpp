@@ -2,6 +2,7 @@
 // runs while it waits.
 #include <cctype>
 
+#include "key_bindings.h"
 #include "preptest_session.h"
 
 namespace zel {
@@ -17,55 +18,90 @@ constexpr int clock_col = 55;
 }  // namespace
 
 int TestSession::show_question() {
-    const std::string header = questions.line(walk.start);
-    int passage_number = header_field(header, field::passage_number);
-    change_passage(screen, passage, passage_number, test_passage_file(passage_number));
-    int number = header_field(header, field::question_number);
-    show_question_number(screen, question_label_row, number, test_number_format);
-    show_student(screen, scores.name);
-    show_stem(screen, questions, walk.start);
-    int set = answer_set_of(header);
-    screen.window_xy(0, 21, 0);
-    screen.window_puts(0, answer_bars[set], attr::normal);
-    int r = answer_input(number, set);
+    const QuestionRecord record = stage.current_record();
+    // A question of no passage (0) is taken to passage 0, which no file holds.
+    stage.change_passage(record.passage_number);
+    const int number = record.question_number;
+    show_question_number(stage.screen, question_label_row, number, test_number_format);
+    show_student(stage.screen, scores.name);
+    show_stem(stage.screen, stage.questions, record);
+    stage.screen.window_xy(0, 21, 0);
+    stage.screen.window_puts(0, answer_bars[record.answer_set], attr::normal);
+    int r = answer_input(number, record.answer_set);
     if (r == 0) r = answer::skip;
-    // Only a question of the test has a place among the answers.
-    if (r > 0 && number >= 1 && number <= question_total)
-        scores.answers[static_cast<std::size_t>(number - 1)] = r;
+    if (r > 0) scores.set_answer(number, r);
     return r;
 }
 
+namespace {
+
+// The question's keys besides its letters: what they do to the test and to
+// the bracket the mark stands in.
+struct AnswerKeys {
+    TestSession& test;
+    int cursor;
+};
+
+int move_mark(AnswerKeys& keys, int by) {
+    keys.cursor += by;
+    return keep_waiting;
+}
+
+const KeyBinding<AnswerKeys> answer_key_bindings[] = {
+    {key::enter, [](AnswerKeys& k) { return k.cursor; }},
+    {key::esc, [](AnswerKeys&) { return answer::leave; }},
+    {key::space, [](AnswerKeys& k) { return move_mark(k, 1); }},
+    {key::right, [](AnswerKeys& k) { return move_mark(k, 1); }},
+    {key::left, [](AnswerKeys& k) { return move_mark(k, -1); }},
+    {key::f1,
+     [](AnswerKeys& k) {
+         show_help_page(k.test.stage.screen, k.test.stage.help, 1, question_help_window);
+         return keep_waiting;
+     }},
+    {key::f3, [](AnswerKeys&) { return answer::previous; }},
+    {key::f7,
+     [](AnswerKeys& k) {
+         k.test.toggle_clock();
+         return keep_waiting;
+     }},
+    {key::f8,
+     [](AnswerKeys& k) {
+         k.test.show_status();
+         return keep_waiting;
+     }},
+    {key::home,
+     [](AnswerKeys& k) {
+         show_full_passage(k.test.stage.screen, k.test.stage.passage);
+         return keep_waiting;
+     }},
+    {key::up,
+     [](AnswerKeys& k) {
+         scroll_passage(k.test.stage.screen, k.test.stage.passage, Scroll::forward);
+         return keep_waiting;
+     }},
+    {key::down,
+     [](AnswerKeys& k) {
+         scroll_passage(k.test.stage.screen, k.test.stage.passage, Scroll::back);
+         return keep_waiting;
+     }},
+};
+
+}  // namespace
+
 int TestSession::answer_input(int number, int set) {
-    int stored = number >= 1 && number <= question_total ? scores.answers[static_cast<std::size_t>(number - 1)] : 0;
-    int cursor = stored >= 1 && stored <= 4 ? stored : 0;   // skipped or unseen: on SKIP
-    show_answer_mark(screen, marks, cursor);
+    const int stored = scores.answer(number);
+    AnswerKeys keys{*this, stored >= 1 && stored <= 4 ? stored : 0};   // skipped or unseen: on SKIP
+    show_answer_mark(stage.screen, marks, keys.cursor);
     for (;;) {
         if (!wait_for_answer_key()) return answer::leave;
-        int k = screen.window_getche(0);
-        erase_answer_mark(screen, marks, cursor);
-        int ch = key_char(k);
-        if (ch != 0) {
-            int choice = char_position(answer_keys[set], std::tolower(ch));
-            if (choice > 0) return choice - 1;
-            if (ch == 13) return cursor;
-            if (ch == 27) return answer::leave;
-            if (ch == ' ') ++cursor;
-        } else {
-            switch (key_scan(k)) {
-                case scan::f1: show_help_page(screen, help, 1, question_help_window); break;
-                case scan::f3: return answer::previous;
-                case scan::f7: toggle_clock(); break;
-                case scan::f8: show_status(); break;
-                case scan::home: show_full_passage(screen, passage); break;
-                case scan::up: scroll_passage(screen, passage, Scroll::forward); break;
-                case scan::left: --cursor; break;
-                case scan::right: ++cursor; break;
-                case scan::down: scroll_passage(screen, passage, Scroll::back); break;
-                default: break;
-            }
-        }
-        cursor = wrap_cursor(marks, cursor);
-        show_answer_mark(screen, marks, cursor);
+        int k = stage.screen.window_getche(0);
+        erase_answer_mark(stage.screen, marks, keys.cursor);
+        if (int choice = char_position(answer_keys[set], std::tolower(key_char(k))); key_char(k) != 0 && choice > 0)
+            return choice - 1;
+        int r = run_key<AnswerKeys>(answer_key_bindings, keys, k);
+        if (r != keep_waiting) return r;
+        keys.cursor = wrap_cursor(marks, keys.cursor);
+        show_answer_mark(stage.screen, marks, keys.cursor);
     }
 }
 
@@ -108,11 +144,11 @@ void TestSession::toggle_clock() {
 // beside the answer mark, so that the terminal's cursor stays where the
 // student works and each second costs only the changed digits.
 void TestSession::put_clock(const std::string& text, int attribute) {
-    const Window& w = screen.window_table[0];
+    const Window& w = stage.screen.window_table[0];
     int row = w.row, col = w.col;
-    screen.window_xy(0, 0, clock_col);
-    screen.window_puts(0, text, attribute);
-    screen.window_xy(0, row, col);
+    stage.screen.window_xy(0, 0, clock_col);
+    stage.screen.window_puts(0, text, attribute);
+    stage.screen.window_xy(0, row, col);
 }
 
 }  // namespace zel

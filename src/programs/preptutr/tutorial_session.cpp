@@ -1,3 +1,4 @@
+#include "course_files.h"
 #include "tutorial_session.h"
 
 #include <cstdio>
@@ -59,9 +60,8 @@ void TutorialSession::start_up() {
 
 void TutorialSession::run() {
     start_up();
-    int first = 0;
-    while (first < question_total && scores.answers[static_cast<std::size_t>(first)] != 0) ++first;
-    if (first == question_total || !walk.go_to_question(first + 1)) {
+    const int first = scores.first_unseen();
+    if (first == 0 || !walk.go_to_question(first)) {
         show_status(TutorialStatus::test_completed);
         exit_program(status::regular);
     }
@@ -88,9 +88,7 @@ int TutorialSession::present_question() {
     show_stem(screen, questions, record);
     answer_area.show_letters(record.answer_set);
     TryHooks hooks{
-        [&](int choice) {
-            if (q >= 1 && q <= question_total) scores.answers[static_cast<std::size_t>(q - 1)] = choice;
-        },
+        [&](int choice) { scores.set_answer(q, choice); },
         [&](int try_number) { counts.right(t, try_number); },
     };
     return answer_area.two_tries(record, hooks);
@@ -111,7 +109,7 @@ void TutorialSession::show_status(TutorialStatus kind) {
 
 // The status follows question 75: answered, the tutorial is complete.
 void TutorialSession::save_and_leave() {
-    scores.status = scores.answers[question_total - 1] == 0 ? progress::tutorial_in_progress
+    scores.status = scores.answer(question_total) == unseen_code ? progress::tutorial_in_progress
                                                             : progress::tutorial_completed;
     write_scores(screen, scores, tutorial_answer_count);
     exit_program(status::regular);

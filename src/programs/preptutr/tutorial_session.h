@@ -6,7 +6,7 @@
 
 #include "answer_area.h"
 #include "hangup_console.h"
-#include "help_file.h"
+#include "help_viewer.h"
 #include "passage_viewer.h"
 #include "question_file.h"
 #include "question_walk.h"
