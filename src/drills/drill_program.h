@@ -7,25 +7,23 @@
 #include <string>
 
 #include "answer_area.h"
-#include "question_record.h"
-#include "question_screen.h"
+#include "question_program.h"
 #include "session_status.h"
 
 namespace zel {
 
+// The windows every drill has beyond those of every question program.
+namespace drill_window {
+constexpr int status = 6;                // SESSION STATUS
+}  // namespace drill_window
+
 struct DrillProgram {
     const char* name;                    // "prepsk1", for messages
     int first_file_index, last_file_index;   // the question files it may be given
-    int question_capacity;               // lines of its question buffer, slot 0 included
-    const HeaderLayout* layout;
+    QuestionProgram screen;              // frame, windows, key bar, files and their layout
     bool two_tries;                      // per-choice explanations, a hint and a second try
-    bool has_passages;
-    int frame;                           // window 0's frame flag
-    Rectangle question_window;
     int question_row;                    // window-0 row of "QUESTION: "
     AnswerLayout answers;
-    const char* key_bar;
-    bool key_bar_on_bottom_row;          // on screen row 24 (else window-0 row letter_row + 2)
     StatusLayout status;
     // A file whose questions end early: the last position the loop takes in
     // file `index` (14 unless the program knows the file is shorter).
@@ -34,12 +32,25 @@ struct DrillProgram {
     std::string (*count_line)(const TopicCounts& counts, int topic);
 };
 
-extern const DrillProgram prepsk1_program;   // PUNCTUATION, GRAMMAR / USAGE, SENTENCE STRUCTURE, STYLE
-extern const DrillProgram prepsk2_program;   // ORGANIZATION
-extern const DrillProgram prepsk3_program;   // STRATEGY, with passages
-
 // Question file `index` ("zeles03.dat"); the drill passage `number` ("zeles03.pas").
 std::string drill_question_file(int index);
 std::string drill_passage_file(int number);
+
+// What the three drills share in their tables.
+namespace drill_table {
+inline constexpr const char* title = " ZEL ENGLISH SKILL BUILDERS ";
+inline constexpr const char* help_file = "zel_ske.hlp";
+inline constexpr WindowDefinition status_window{drill_window::status, " SESSION STATUS ", {16, 10, 24, 62}, 1};
+inline constexpr const char* correct_head = "                                    CORRECT";
+inline constexpr const char* key_bar = " <ESC> EXIT :  <F1> HELP :  <F8> STATUS ";
+// The explanation window over the lower part of the question window, the
+// hint window a column further left; both end on screen row 20.
+constexpr TextWindowPlace explanation{2, 20, 3, 77, 2};
+constexpr TextWindowPlace hint{3, 20, 2, 76, 4};
+int every_position(int index);
+// SESSION STATUS: `format` filled with the topic's name and counts (the
+// second try's only when `two_tries`); a topic outside the table has counted nothing.
+std::string format_counts(const char* format, const TopicCounts& counts, int topic, bool two_tries);
+}  // namespace drill_table
 
 }  // namespace zel

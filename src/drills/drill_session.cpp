@@ -11,7 +11,6 @@ namespace zel {
 
 namespace {
 
-constexpr const char* title = " ZEL ENGLISH SKILL BUILDERS ";
 const char* const argument_names[] = {"", "status topic", "first file", "last file"};
 
 // A decimal number: leading blanks, then digits and nothing else.
@@ -51,44 +50,30 @@ DrillArguments read_drill_arguments(Screen& screen, const DrillProgram& program,
 
 DrillSession::DrillSession(Console& console, const DrillProgram& drill)
     : program(drill),
-      screen(console),
-      questions(drill.question_capacity),
-      walk{questions, [this](int index) { load_question_file(screen, questions, drill_question_file(index).c_str()); }},
-      answer_area{screen, help, questions, drill.answers, drill.has_passages ? &passage : nullptr,
-                  [this] { show_status(false); }} {
-    walk.last_position = drill.last_position;
-    passage.colours = PassageColours::cyan;
-    passage.current_passage = 0;      // none shown yet
+      stage(console, drill.screen),
+      answer_area{stage.screen, stage.help, stage.questions, drill.answers,
+                  drill.screen.has_passages ? &stage.passage : nullptr, [this] { show_status(false); }} {
+    stage.walk.last_position = drill.last_position;
+    stage.passage.current_passage = 0;      // none shown yet
 }
 
 void DrillSession::start_up() {
-    make_question_screen(screen, title, program.frame, program.question_window, program.has_passages);
-    screen.make_window(program.status.window, " SESSION STATUS ", 16, 10, 24, 62, 1);
-    screen.open_window(0, 1);
-    screen.open_window(question_window, 1);
-    if (program.key_bar_on_bottom_row) {
-        screen.screen_puts(24, 0, program.key_bar, attr::normal);
-        show_passage_hint(screen, 24, 41, bottom_row_passage_label);
-        screen.open_window(passage_window, 1);
-        answer_area.show_brackets();
-    } else {
-        answer_area.show_brackets();
-        screen.window_xy(0, program.answers.letter_row + 2, 0);
-        screen.window_puts(0, program.key_bar, attr::normal);
-    }
+    stage.make_windows();
+    stage.open_frame();
+    answer_area.show_brackets();
 }
 
 void DrillSession::run(int argc, char** argv) {
     start_up();
-    load_help_file(screen, help, "zel_ske.hlp");
-    arguments = read_drill_arguments(screen, program, argc, argv);
-    walk.first_file = arguments.first_file;
-    walk.last_file = arguments.last_file;
-    walk.open_file(arguments.first_file);
-    show_help_page(screen, help, 0, question_help_window);
+    stage.load_help();
+    arguments = read_drill_arguments(stage.screen, program, argc, argv);
+    stage.walk.first_file = arguments.first_file;
+    stage.walk.last_file = arguments.last_file;
+    stage.walk.open_file(arguments.first_file);
+    show_help_page(stage.screen, stage.help, 0, question_help_window);
     for (;;) {
         if (present_question() == answer_esc) exit_program(status::regular);
-        if (!walk.forward()) {
+        if (!stage.walk.forward()) {
             show_status(true);
             exit_program(status::regular);
         }
@@ -96,21 +81,20 @@ void DrillSession::run(int argc, char** argv) {
 }
 
 int DrillSession::present_question() {
-    const QuestionRecord record = read_record(questions, walk.start, *program.layout);
-    const int p = record.passage_number;
-    if (program.has_passages && p > 0) change_passage(screen, passage, p, drill_passage_file(p).c_str());
-    show_question_number(screen, program.question_row, record.question_number, padded_number_format);
+    const QuestionRecord record = stage.current_record();
+    if (program.screen.has_passages && record.passage_number > 0) stage.change_passage(record.passage_number);
+    show_question_number(stage.screen, program.question_row, record.question_number, padded_number_format);
     const int t = record.topic_number;
     counts.presented(t);
-    show_topic(screen, t);
-    show_stem(screen, questions, record);
+    show_topic(stage.screen, t);
+    show_stem(stage.screen, stage.questions, record);
     answer_area.show_letters(record.answer_set);
     TryHooks hooks{{}, [&](int try_number) { counts.right(t, try_number); }};
     return program.two_tries ? answer_area.two_tries(record, hooks) : answer_area.single_try(record, hooks);
 }
 
 void DrillSession::show_status(bool at_end) {
-    show_session_status(screen, program.status, {program.count_line(counts, arguments.status_topic)},
+    show_session_status(stage.screen, program.status, {program.count_line(counts, arguments.status_topic)},
                         at_end ? "-LAST QUESTION- " : no_status_message, at_end, program.answers.echo_keys);
 }
 

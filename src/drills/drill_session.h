@@ -6,11 +6,7 @@
 
 #include "answer_area.h"
 #include "drill_program.h"
-#include "help_viewer.h"
-#include "passage_viewer.h"
-#include "question_file.h"
-#include "question_walk.h"
-#include "screen.h"
+#include "question_stage.h"
 #include "session_status.h"
 
 namespace zel {
@@ -31,11 +27,7 @@ struct DrillSession {
     DrillSession(Console& console, const DrillProgram& program);
 
     const DrillProgram& program;
-    Screen screen;
-    HelpBuffer help;
-    QuestionFile questions;
-    PassageView passage;
-    QuestionWalk walk;
+    QuestionStage stage;
     AnswerArea answer_area;
     TopicCounts counts;
     DrillArguments arguments;

@@ -5,6 +5,9 @@
 #include "course_folder.h"
 #include "drill_course_files.h"
 #include "drill_session.h"
+#include "prepsk1_program.h"
+#include "prepsk2_program.h"
+#include "prepsk3_program.h"
 #include "memory_console.h"
 #include "program_run.h"
 

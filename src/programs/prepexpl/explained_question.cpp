@@ -5,6 +5,7 @@
 #include <string>
 
 #include "explanation_session.h"
+#include "key_bindings.h"
 #include "question_screen.h"
 #include "text_window.h"
 
@@ -12,8 +13,6 @@ namespace zel {
 
 namespace {
 
-constexpr int choice_box = 5;
-constexpr TextWindowPlace explanation_window{2, 22, 32, 76, 2};
 constexpr const char* explanation_title = " EXPLANATION ";
 // The skipped slot: line 2 of the question file, filled by load_file().
 constexpr LineRange skipped_block{2, 2};
@@ -41,67 +40,87 @@ int ExplanationSession::given_answer() const {
 }
 
 int ExplanationSession::show_explained_question() {
-    record = read_record(questions, walk.start, test_header_layout);
+    record = stage.current_record();
     int p = record.passage_number;
-    if (p > 0 && p != passage.current_passage) {
-        change_passage(screen, passage, p, test_passage_file(p));
+    if (p > 0 && p != stage.passage.current_passage) {
+        stage.change_passage(p);
         if (searching) passage_behind_search = true;
     }
     if (int skip = search_step()) return skip;
 
-    show_question_number(screen, 9, record.question_number, padded_number_format);
-    show_student(screen, scores.name);
-    show_topic(screen, record.topic_number);
-    show_stem(screen, questions, record);
+    show_question_number(stage.screen, 9, record.question_number, padded_number_format);
+    show_student(stage.screen, scores.name);
+    show_topic(stage.screen, record.topic_number);
+    show_stem(stage.screen, stage.questions, record);
 
-    screen.window_xy(0, 23, 76);
+    stage.screen.window_xy(0, 23, 76);
     explanation_shown = false;
     explanation_top = 21;
     show_choice_box();
     choices_shown = true;
-    for (;;) {
-        int r = explanation_keys();
-        if (r == 99) {
-            toggle_explanation();
-        } else if (r == 98) {
-            if (choices_shown) screen.close_window(choice_box, 0);
-            else show_choice_box();
-            choices_shown = !choices_shown;
-        } else {
-            close_question_windows();
-            return r;
-        }
-    }
+    int r = explanation_keys();
+    close_question_windows();
+    return r;
 }
 
+namespace {
+
+int scroll_under_explanation(ExplanationSession& s, Scroll direction) {
+    // A tall window reaches over the passage window: it goes before the
+    // passage moves under it.
+    if (s.explanation_shown && s.explanation_top < 10) {
+        take_down(s.stage.screen, prepexpl_window::explanation);
+        s.explanation_shown = false;
+    }
+    scroll_passage(s.stage.screen, s.stage.passage, direction);
+    return keep_waiting;
+}
+
+const KeyBinding<ExplanationSession> explained_question_keys[] = {
+    {key::esc, [](ExplanationSession&) { return review::leave; }},
+    {key::space,
+     [](ExplanationSession& s) {
+         s.search_direction = review::forward;
+         return review::forward;
+     }},
+    {key::f1,
+     [](ExplanationSession& s) {
+         show_help_page(s.stage.screen, s.stage.help, 1, question_help_window);
+         return keep_waiting;
+     }},
+    {key::f3,
+     [](ExplanationSession& s) {
+         s.search_direction = review::backward;
+         return review::backward;
+     }},
+    {key::f5,
+     [](ExplanationSession& s) {
+         s.toggle_explanation();
+         return keep_waiting;
+     }},
+    {key::f6,
+     [](ExplanationSession& s) {
+         if (s.choices_shown) s.stage.screen.close_window(prepexpl_window::choice_box, 0);
+         else s.show_choice_box();
+         s.choices_shown = !s.choices_shown;
+         return keep_waiting;
+     }},
+    {key::home,
+     [](ExplanationSession& s) {
+         show_full_passage(s.stage.screen, s.stage.passage);
+         return keep_waiting;
+     }},
+    {key::up, [](ExplanationSession& s) { return scroll_under_explanation(s, Scroll::forward); }},
+    {key::down, [](ExplanationSession& s) { return scroll_under_explanation(s, Scroll::back); }},
+};
+
+}  // namespace
+
+// The question's keys until one of them leaves it.
 int ExplanationSession::explanation_keys() {
     for (;;) {
-        int k = screen.window_getchx(0);
-        int ch = key_char(k);
-        if (ch == 27) return review::leave;
-        if (ch == ' ') {
-            search_direction = review::forward;
-            return review::forward;
-        }
-        if (ch != 0) continue;
-        switch (key_scan(k)) {
-            case scan::f1: show_help_page(screen, help, 1, question_help_window); break;
-            case scan::f3: search_direction = review::backward; return review::backward;
-            case scan::f5: return 99;
-            case scan::f6: return 98;
-            case scan::home: show_full_passage(screen, passage); break;
-            case scan::up:
-            case scan::down:
-                // A tall window reaches over the passage window: it goes
-                // before the passage moves under it.
-                if (explanation_shown && explanation_top < 10) {
-                    take_down(screen, explanation_window);
-                    explanation_shown = false;
-                }
-                scroll_passage(screen, passage, key_scan(k) == scan::up ? Scroll::forward : Scroll::back);
-                break;
-            default: break;
-        }
+        int r = run_key<ExplanationSession>(explained_question_keys, *this, stage.screen.window_getchx(0));
+        if (r != keep_waiting) return r;
     }
 }
 
@@ -109,17 +128,17 @@ int ExplanationSession::explanation_keys() {
 // and the best one, green when they agree and red when not.
 void ExplanationSession::show_choice_box() {
     const int c = record.correct_choice, g = given_answer(), offset = record.letter_offset();
-    mark_choice(screen, record, c, choice_label(c + offset), attr::reverse);
-    screen.open_window(choice_box, 4);
-    screen.clear_window(choice_box);
+    mark_choice(stage.screen, record, c, choice_label(c + offset), attr::reverse);
+    stage.screen.open_window(prepexpl_window::choice_box, 4);
+    stage.screen.clear_window(prepexpl_window::choice_box);
     const int colour = g == c ? attr::light_green : attr::light_red;
     const int given = name_index(g, offset);
-    screen.window_xy(choice_box, 0, given == 0 ? 3 : 5);
-    screen.window_puts(choice_box, answer_names[given], colour);
-    screen.window_xy(choice_box, 0, 12);
-    screen.window_puts(choice_box, "|", attr::normal);
-    screen.window_xy(choice_box, 0, 17);
-    screen.window_puts(choice_box, answer_names[name_index(c, offset)], colour);
+    stage.screen.window_xy(prepexpl_window::choice_box, 0, given == 0 ? 3 : 5);
+    stage.screen.window_puts(prepexpl_window::choice_box, answer_names[given], colour);
+    stage.screen.window_xy(prepexpl_window::choice_box, 0, 12);
+    stage.screen.window_puts(prepexpl_window::choice_box, "|", attr::normal);
+    stage.screen.window_xy(prepexpl_window::choice_box, 0, 17);
+    stage.screen.window_puts(prepexpl_window::choice_box, answer_names[name_index(c, offset)], colour);
 }
 
 // F5: the EXPLANATION window comes up or goes. For a wrong answer it holds
@@ -127,7 +146,7 @@ void ExplanationSession::show_choice_box() {
 // answer with its own in green; each part has a heading row.
 void ExplanationSession::toggle_explanation() {
     if (explanation_shown) {
-        take_down(screen, explanation_window);
+        take_down(stage.screen, prepexpl_window::explanation);
         explanation_shown = false;
         return;
     }
@@ -136,18 +155,18 @@ void ExplanationSession::toggle_explanation() {
     if (g != c) {
         lines.push_back({heading(" MY CHOICE:  ", name_index(g, offset)), attr::normal});
         const LineRange& block = is_choice(g) ? record.block_of(g) : skipped_block;
-        for (TextLine& line : block_lines(questions, block, attr::light_red)) lines.push_back(line);
+        for (TextLine& line : block_lines(stage.questions, block, attr::light_red)) lines.push_back(line);
     }
     lines.push_back({heading(" BEST ANSWER:", name_index(c, offset)), attr::normal});
-    for (TextLine& line : block_lines(questions, record.block_of(c), attr::light_green)) lines.push_back(line);
-    explanation_top = show_text_window(screen, explanation_window, explanation_title, lines);
+    for (TextLine& line : block_lines(stage.questions, record.block_of(c), attr::light_green)) lines.push_back(line);
+    explanation_top = show_text_window(stage.screen, prepexpl_window::explanation, explanation_title, lines);
     explanation_shown = true;
 }
 
 void ExplanationSession::close_question_windows() {
-    if (explanation_shown) take_down(screen, explanation_window);
+    if (explanation_shown) take_down(stage.screen, prepexpl_window::explanation);
     explanation_shown = false;
-    screen.close_window(choice_box, 0);
+    stage.screen.close_window(prepexpl_window::choice_box, 0);
 }
 
 }  // namespace zel

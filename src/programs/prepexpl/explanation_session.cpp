@@ -1,66 +1,60 @@
 #include "course_files.h"
 #include "explanation_session.h"
 
+#include "course_files.h"
 #include "question_screen.h"
 
 namespace zel {
 
 namespace {
 
-constexpr const char* title = " ZEL ENGLISH - [Explanation Mode] ";
-constexpr const char* question_keys =
-    " <SPACE BAR> CONTINUE :  <F3> PREVIOUS :  <F5> EXPLANATION :  <F6> CHOICES\n";
-constexpr const char* option_keys = "  <ESC> OPTIONS :  <F1> HELP :";
+const QuestionProgram prepexpl_program{
+    .title = " ZEL ENGLISH - [Explanation Mode] ",
+    .help_file = "zel_ex.hlp",
+    .windows = {{prepexpl_window::choice_box, " MY CHOICE | BEST ANSWER ", {19, 1, 21, 30}, 1},
+                {prepexpl_window::prompt, " SESSION STATUS ", {16, 10, 24, 62}, 1},
+                {prepexpl_window::options, " OPTION SELECTION ", {10, 18, 24, 59}, 1},
+                {prepexpl_window::search, "", {1, 1, 23, 77}, 0}},
+    .screen_texts = {{24, 0, "  <ESC> OPTIONS :  <F1> HELP :"}},
+    .window0_texts = {{22, 0, " <SPACE BAR> CONTINUE :  <F3> PREVIOUS :  <F5> EXPLANATION :  <F6> CHOICES\n"}},
+    .passage_hint = {24, 32, test_passage_label},
+};
 
-constexpr int prompt_window = 3;
 constexpr int first_question_prompt = 2, last_question_prompt = 3;
 const char* const prompt_texts[] = {"", "", "                 -FIRST QUESTION- ",
                                     "                 -LAST QUESTION-  "};
 
 }  // namespace
 
-ExplanationSession::ExplanationSession(Console& console)
-    : screen(console), walk{questions, [this](int index) { load_file(index); }} {}
-
-void ExplanationSession::start_up() {
-    make_question_screen(screen, title, 0, test_question_rectangle, true);
-    screen.make_window(5, " MY CHOICE | BEST ANSWER ", 19, 1, 21, 30, 1);
-    screen.make_window(prompt_window, " SESSION STATUS ", 16, 10, 24, 62, 1);
-    screen.make_window(8, " OPTION SELECTION ", 10, 18, 24, 59, 1);
-    screen.make_window(9, "", 1, 1, 23, 77, 0);
-    load_help_file(screen, help, "zel_ex.hlp");
-    scores = read_scores(screen);
+ExplanationSession::ExplanationSession(Console& console) : stage(console, prepexpl_program) {
+    stage.walk.load = [this](int index) { load_file(index); };
 }
 
-// The frame, the key lines and the passage window, drawn on every return to
-// the option selection.
-void ExplanationSession::draw_frame() {
-    screen.open_window(0, 1);
-    screen.open_window(question_window, 1);
-    screen.screen_puts(24, 0, option_keys, attr::normal);
-    screen.open_window(passage_window, 1);
-    screen.window_xy(0, 22, 0);
-    screen.window_puts(0, question_keys, attr::normal);
-    show_passage_hint(screen, 24, 32, test_passage_label);
+void ExplanationSession::start_up() {
+    stage.make_windows();
+    stage.load_help();
+    scores = read_scores(stage.screen);
 }
 
 // Every question file loaded here lends its line 2 as the one-line
 // explanation of a skipped or unanswered question.
 void ExplanationSession::load_file(int index) {
-    load_question_file(screen, questions, test_question_file(index));
-    questions.lines[2] = "skipped\n";
+    stage.load_questions(index);
+    stage.questions.lines[2] = "skipped\n";
 }
 
 void ExplanationSession::run() {
     start_up();
     for (;;) {
-        draw_frame();
-        if (first_pass == 0) show_help_page(screen, help, 0, question_help_window);
+        // The frame, the key lines and the passage window, drawn on every
+        // return to the option selection.
+        stage.open_frame();
+        if (first_pass == 0) show_help_page(stage.screen, stage.help, 0, question_help_window);
         ++first_pass;
         run_correct = run_incorrect = 0;
         select_review_mode();
         select_start_point();
-        walk.open_file(walk.file_index);
+        stage.walk.open_file(stage.walk.file_index);
         for (;;) {
             int r = show_explained_question();
             if (r == review::leave) break;
@@ -77,15 +71,15 @@ void ExplanationSession::run() {
 
 // The prompt at either end of the test; 27 (Esc) or 32 (Space).
 int ExplanationSession::end_prompt(int kind) {
-    screen.open_window(prompt_window, 1);
-    screen.window_xy(prompt_window, 1, 0);
-    screen.window_puts(prompt_window, prompt_texts[kind], attr::light_red);
-    screen.window_xy(prompt_window, 5, 8);
-    screen.window_puts(prompt_window, "SPACE BAR to CONTINUE : <ESC> to EXIT", attr::normal);
+    stage.screen.open_window(prepexpl_window::prompt, 1);
+    stage.screen.window_xy(prepexpl_window::prompt, 1, 0);
+    stage.screen.window_puts(prepexpl_window::prompt, prompt_texts[kind], attr::light_red);
+    stage.screen.window_xy(prepexpl_window::prompt, 5, 8);
+    stage.screen.window_puts(prepexpl_window::prompt, "SPACE BAR to CONTINUE : <ESC> to EXIT", attr::normal);
     int ch;
-    do ch = key_char(screen.window_getchx(0));
+    do ch = key_char(stage.screen.window_getchx(0));
     while (ch != 27 && ch != 32);
-    screen.close_window(prompt_window, 0);
+    stage.screen.close_window(prepexpl_window::prompt, 0);
     return ch;
 }
 
@@ -93,14 +87,14 @@ int ExplanationSession::end_prompt(int kind) {
 // leaves the questions (false), Space stays on the last question, and a
 // search turns back.
 bool ExplanationSession::next_question() {
-    if (walk.forward()) return true;
+    if (stage.walk.forward()) return true;
     if (end_prompt(last_question_prompt) == 27) return false;
     if (review_mode != ReviewMode::all) search_direction = review::backward;
     return true;
 }
 
 bool ExplanationSession::previous_question() {
-    if (walk.back()) return true;
+    if (stage.walk.back()) return true;
     if (end_prompt(first_question_prompt) == 27) return false;
     if (review_mode != ReviewMode::all) search_direction = review::forward;
     return true;

@@ -3,13 +3,10 @@
 // only the right or the wrong ones. It reads the score file and never writes.
 #pragma once
 
-#include "help_viewer.h"
-#include "passage_viewer.h"
-#include "question_file.h"
 #include "question_record.h"
-#include "question_walk.h"
+#include "question_stage.h"
 #include "score_file.h"
-#include "screen.h"
+#include "text_window.h"
 
 namespace zel {
 
@@ -24,18 +21,23 @@ constexpr int none_correct = -102;    // the search found no right answer
 constexpr int after_no_match = 0;     // set once "NO MATCHES FOUND" is shown; taken as forward
 }  // namespace review
 
+// The windows of Explanation Mode beyond those of every question program.
+namespace prepexpl_window {
+constexpr int prompt = 3;             // the FIRST / LAST QUESTION prompt
+constexpr int choice_box = 5;         // MY CHOICE | BEST ANSWER
+constexpr int options = 8;            // OPTION SELECTION
+constexpr int search = 9;             // the searching screen
+constexpr TextWindowPlace explanation{2, 22, 32, 76, 2};
+}  // namespace prepexpl_window
+
 // Which questions are shown.
 enum class ReviewMode { all = 0, correct = 1, incorrect = 2 };
 
 struct ExplanationSession {
     explicit ExplanationSession(Console& console);
 
-    Screen screen;
-    HelpBuffer help;
-    QuestionFile questions{test_question_capacity};
-    PassageView passage;
+    QuestionStage stage;
     ScoreRecord scores;
-    QuestionWalk walk;
     QuestionRecord record;               // the question on screen, or being examined
     int first_pass = 0;                  // passes through the review loop so far
 
@@ -55,7 +57,6 @@ struct ExplanationSession {
 
     // explanation_session.cpp
     void start_up();
-    void draw_frame();
     void load_file(int index);
     int end_prompt(int kind);
     bool next_question();

@@ -7,8 +7,6 @@ namespace zel {
 
 namespace {
 
-constexpr int option_window = 8;
-constexpr int search_window = 9;
 constexpr const char* exit_line = "              <ESC> EXIT";
 constexpr const char* no_matches = "           NO MATCHES FOUND";
 
@@ -34,8 +32,8 @@ const OptionLine start_lines[] = {
 };
 
 void put_line(Screen& screen, int row, const char* text, int attribute) {
-    screen.window_xy(option_window, row, 0);
-    screen.window_puts(option_window, text, attribute);
+    screen.window_xy(prepexpl_window::options, row, 0);
+    screen.window_puts(prepexpl_window::options, text, attribute);
 }
 
 // Writes the lines and waits for one of their keys; Esc ends the program.
@@ -55,28 +53,28 @@ int choose(Screen& screen, const OptionLine (&lines)[N]) {
 }  // namespace
 
 void ExplanationSession::select_review_mode() {
-    screen.open_window(option_window, 2);
-    screen.clear_window(option_window);
+    stage.screen.open_window(prepexpl_window::options, 2);
+    stage.screen.clear_window(prepexpl_window::options);
     if (search_direction == review::none_incorrect) {
-        put_line(screen, 11, no_matches, attr::light_magenta);
+        put_line(stage.screen, 11, no_matches, attr::light_magenta);
         search_direction = review::after_no_match;
     }
-    review_mode = static_cast<ReviewMode>(choose(screen, mode_lines));
-    screen.clear_window(option_window);
+    review_mode = static_cast<ReviewMode>(choose(stage.screen, mode_lines));
+    stage.screen.clear_window(prepexpl_window::options);
 }
 
 void ExplanationSession::select_start_point() {
-    walk.file_index = choose(screen, start_lines);
-    screen.close_window(option_window, 0);
+    stage.walk.file_index = choose(stage.screen, start_lines);
+    stage.screen.close_window(prepexpl_window::options, 0);
 }
 
 int ExplanationSession::search_step() {
     if (review_mode != ReviewMode::all) {
-        screen.open_window(search_window, 1);
+        stage.screen.open_window(prepexpl_window::search, 1);
         searching = true;
-        screen.clear_window(search_window);
-        screen.window_xy(search_window, 15, 29);
-        screen.window_puts(search_window, "S E A R C H I N G", attr::light_red);
+        stage.screen.clear_window(prepexpl_window::search);
+        stage.screen.window_xy(prepexpl_window::search, 15, 29);
+        stage.screen.window_puts(prepexpl_window::search, "S E A R C H I N G", attr::light_red);
     }
     const bool right = given_answer() == record.correct_choice;
     if (right) ++run_correct;
@@ -102,9 +100,9 @@ int ExplanationSession::search_step() {
 // under the searching screen is drawn into the passage window now.
 void ExplanationSession::take_down_search() {
     if (!searching) return;
-    screen.close_window(search_window, 0);
+    stage.screen.close_window(prepexpl_window::search, 0);
     searching = false;
-    if (passage_behind_search) show_passage(screen, passage);
+    if (passage_behind_search) show_passage(stage.screen, stage.passage);
     passage_behind_search = false;
 }
 

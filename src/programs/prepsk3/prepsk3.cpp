@@ -1,4 +1,5 @@
 #include "drill_session.h"
+#include "prepsk3_program.h"
 #include "program_main.h"
 
 int main(int argc, char** argv) {

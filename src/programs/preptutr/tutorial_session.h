@@ -6,15 +6,16 @@
 
 #include "answer_area.h"
 #include "hangup_console.h"
-#include "help_viewer.h"
-#include "passage_viewer.h"
-#include "question_file.h"
-#include "question_walk.h"
+#include "question_stage.h"
 #include "score_file.h"
-#include "screen.h"
 #include "session_status.h"
 
 namespace zel {
+
+// The windows of Tutorial Mode beyond those of every question program.
+namespace preptutr_window {
+constexpr int status = 6;        // SESSION STATUS
+}  // namespace preptutr_window
 
 // The messages of the SESSION STATUS window.
 enum class TutorialStatus { during = 0, test_completed = 1, last_question = 2 };
@@ -22,13 +23,9 @@ enum class TutorialStatus { during = 0, test_completed = 1, last_question = 2 };
 struct TutorialSession {
     explicit TutorialSession(Console& terminal);
 
-    HangupConsole console;           // before `screen`, which draws through it
-    Screen screen;
-    HelpBuffer help;
-    QuestionFile questions{test_question_capacity};
-    PassageView passage;
+    HangupConsole console;           // before `stage`, which draws through it
+    QuestionStage stage;
     ScoreRecord scores;
-    QuestionWalk walk;
     AnswerArea answer_area;
     TopicCounts counts;
     bool saves_on_hangup = false;    // true once the questions are under way
