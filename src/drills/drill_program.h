@@ -48,6 +48,13 @@ inline constexpr const char* key_bar = " <ESC> EXIT :  <F1> HELP :  <F8> STATUS 
 constexpr TextWindowPlace explanation{2, 20, 3, 77, 2};
 constexpr TextWindowPlace hint{3, 20, 2, 76, 4};
 int every_position(int index);
+// The screen of a drill without passages (prepsk1, prepsk2): a framed window
+// 0, the question window over rows 3..21, the key bar under the answer rows.
+QuestionProgram screen_without_passages(const HeaderLayout* layout);
+// The answer rows from window-0 row `letter_row`, keys read without echo.
+AnswerLayout answers(int letter_row, bool letters_after_answer);
+// SESSION STATUS with `heads`, the counts from row 3, the message on row 5.
+StatusLayout status(std::vector<StatusHead> heads);
 // SESSION STATUS: `format` filled with the topic's name and counts (the
 // second try's only when `two_tries`); a topic outside the table has counted nothing.
 std::string format_counts(const char* format, const TopicCounts& counts, int topic, bool two_tries);

@@ -9,6 +9,36 @@ namespace drill_table {
 
 int every_position(int) { return questions_per_file - 1; }
 
+QuestionProgram screen_without_passages(const HeaderLayout* layout) {
+    return {
+        .title = title,
+        .frame = 1,
+        .question_window = {3, 2, 21, 77},
+        .has_passages = false,
+        .question_capacity = skill_question_capacity,
+        .layout = layout,
+        .help_file = help_file,
+        .windows = {status_window},
+        .window0_texts = {{22, 0, key_bar}},
+        .question_file = drill_question_file,
+        .passage_file = drill_passage_file,
+    };
+}
+
+AnswerLayout answers(int letter_row, bool letters_after_answer) {
+    return {
+        .letter_row = letter_row,
+        .explanation = explanation,
+        .hint = hint,
+        .echo_keys = false,
+        .letters_after_answer = letters_after_answer,
+    };
+}
+
+StatusLayout status(std::vector<StatusHead> heads) {
+    return {.window = drill_window::status, .heads = std::move(heads), .first_count_row = 3, .message_row = 5};
+}
+
 std::string format_counts(const char* format, const TopicCounts& c, int t, bool two_tries) {
     const bool known = t >= 0 && t < topic_count;
     const auto i = static_cast<std::size_t>(known ? t : 0);

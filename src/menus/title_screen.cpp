@@ -55,8 +55,8 @@ void show_title(Screen& screen) {
     screen.window_puts(0, " <SPACE BAR> CONTINUE         \n", attr::normal);
     for (;;) {
         int ch = key_char(screen.window_getche(0));
-        if (ch == 27) exit_program(status::title_esc);
-        if (ch == ' ') break;
+        if (ch == character::esc) exit_program(status::title_esc);
+        if (ch == character::space) break;
     }
     screen.close_window(0, 1);
 }

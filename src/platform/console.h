@@ -38,6 +38,11 @@ constexpr int insert = 0x5200, del = 0x5300;
 constexpr int hangup = 0xFF00;
 }  // namespace key
 
+// Character codes as the programs test them (low byte of a key value).
+namespace character {
+constexpr int backspace = 8, enter = 13, esc = 27, space = 32;
+}  // namespace character
+
 // Scan codes as the programs test them (high byte of a key value).
 namespace scan {
 constexpr int f1 = 0x3B, f2 = 0x3C, f3 = 0x3D, f5 = 0x3F, f6 = 0x40, f7 = 0x41;

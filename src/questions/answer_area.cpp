@@ -96,9 +96,9 @@ int AnswerArea::read_answer(const std::string& keys, int first_choice) {
         if (ch != 0) {
             int position = char_position(keys, std::tolower(ch));
             if (position > 0) return position - 1;
-            if (ch == 13) return cursor;
-            if (ch == 27) return answer_esc;
-            if (ch == ' ') ++cursor;
+            if (ch == character::enter) return cursor;
+            if (ch == character::esc) return answer_esc;
+            if (ch == character::space) ++cursor;
         } else if (!common_key(k)) {
             if (key_scan(k) == scan::left) --cursor;
             if (key_scan(k) == scan::right) ++cursor;
@@ -119,8 +119,8 @@ int AnswerArea::after_answer_keys(ShownText& explanation) {
     write_prompt(after_answer_prompt.c_str());
     for (;;) {
         int k = read_key();
-        if (key_char(k) == 27) return answer_esc;
-        if (key_char(k) == ' ') {
+        if (key_char(k) == character::esc) return answer_esc;
+        if (key_char(k) == character::space) {
             explanation.hide(screen);
             return answer_done;
         }
@@ -137,8 +137,8 @@ int AnswerArea::first_wrong_keys(const QuestionRecord& record, ShownText& explan
     for (;;) {
         int k = read_key();
         int ch = key_char(k);
-        if (ch == 27) return answer_esc;
-        if (ch == ' ') {
+        if (ch == character::esc) return answer_esc;
+        if (ch == character::space) {
             hint.hide(screen);
             explanation.hide(screen);
             return answer_done;

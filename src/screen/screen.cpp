@@ -53,7 +53,7 @@ int char_position(const std::string& text, int ch) {
 }
 
 void wait_for_space(Screen& screen) {
-    while (key_char(screen.window_getche(0)) != ' ') {
+    while (key_char(screen.window_getche(0)) != character::space) {
     }
 }
 
@@ -211,11 +211,11 @@ int Screen::window_getchx(int n) {
     int k = read_key();
     int ch = key_char(k);
     if (ch == 0) return k;
-    if (ch == 8) {
+    if (ch == character::backspace) {
         if (w.col > 0) --w.col;
         window_xy(n, w.row, w.col);
         screen_putchar(w.top + w.row + 1, w.left + w.col + 1, ' ', attr::normal);
-    } else if (ch != 13) {
+    } else if (ch != character::enter) {
         if (w.left + w.col < w.right - 1) {
             screen_putchar(w.top + w.row + 1, w.left + w.col + 1, ch, attr::normal);
             ++w.col;
@@ -242,9 +242,9 @@ int Screen::window_gets(int n, std::string& buffer, std::size_t capacity) {
     buffer.clear();
     for (;;) {
         int ch = key_char(window_getchx(n));
-        if (ch == 13) return 13;
-        if (ch == 27) exit_program(status::gets_esc);
-        if (ch == 8) {
+        if (ch == character::enter) return character::enter;
+        if (ch == character::esc) exit_program(status::gets_esc);
+        if (ch == character::backspace) {
             if (!buffer.empty()) buffer.pop_back();
         } else if (buffer.size() < capacity) {
             buffer += static_cast<char>(ch);

@@ -28,9 +28,9 @@ int run_selector(Screen& screen, const Selector& s, int start) {
         if (ch != 0) {
             int position = char_position(s.letters, std::tolower(ch));
             if (position > 0) return position - 1;
-            if (ch == 13) return current;
-            if (ch == 27 && s.esc_leaves) return selector_esc;
-            if (ch == ' ') current = (current + 1) % count;
+            if (ch == character::enter) return current;
+            if (ch == character::esc && s.esc_leaves) return selector_esc;
+            if (ch == character::space) current = (current + 1) % count;
         } else {
             int scan = key_scan(k);
             if (scan == scan::f1 && s.on_f1) s.on_f1();

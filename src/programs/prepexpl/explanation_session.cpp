@@ -69,7 +69,7 @@ void ExplanationSession::run() {
     }
 }
 
-// The prompt at either end of the test; 27 (Esc) or 32 (Space).
+// The prompt at either end of the test; the character of Esc or of Space.
 int ExplanationSession::end_prompt(int kind) {
     stage.screen.open_window(prepexpl_window::prompt, 1);
     stage.screen.window_xy(prepexpl_window::prompt, 1, 0);
@@ -78,7 +78,7 @@ int ExplanationSession::end_prompt(int kind) {
     stage.screen.window_puts(prepexpl_window::prompt, "SPACE BAR to CONTINUE : <ESC> to EXIT", attr::normal);
     int ch;
     do ch = key_char(stage.screen.window_getchx(0));
-    while (ch != 27 && ch != 32);
+    while (ch != character::esc && ch != character::space);
     stage.screen.close_window(prepexpl_window::prompt, 0);
     return ch;
 }
@@ -88,14 +88,14 @@ int ExplanationSession::end_prompt(int kind) {
 // search turns back.
 bool ExplanationSession::next_question() {
     if (stage.walk.forward()) return true;
-    if (end_prompt(last_question_prompt) == 27) return false;
+    if (end_prompt(last_question_prompt) == character::esc) return false;
     if (review_mode != ReviewMode::all) search_direction = review::backward;
     return true;
 }
 
 bool ExplanationSession::previous_question() {
     if (stage.walk.back()) return true;
-    if (end_prompt(first_question_prompt) == 27) return false;
+    if (end_prompt(first_question_prompt) == character::esc) return false;
     if (review_mode != ReviewMode::all) search_direction = review::forward;
     return true;
 }

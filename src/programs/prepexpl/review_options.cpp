@@ -43,7 +43,7 @@ int choose(Screen& screen, const OptionLine (&lines)[N]) {
     put_line(screen, 12, exit_line, attr::normal);
     for (;;) {
         int k = screen.window_getchx(0);
-        if (key_char(k) == 27) exit_program(status::regular);
+        if (key_char(k) == character::esc) exit_program(status::regular);
         if (key_char(k) != 0) continue;
         for (const OptionLine& line : lines)
             if (key_scan(k) == line.scan) return line.value;

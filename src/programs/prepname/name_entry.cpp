@@ -91,8 +91,8 @@ struct NameEntry {
         std::string name;
         for (;;) {
             int ch = key_char(screen.window_getchx(field_window));
-            if (ch == 13) return name;
-            if (ch == 27) exit_program(status::regular);
+            if (ch == character::enter) return name;
+            if (ch == character::esc) exit_program(status::regular);
             if (allowed_in_name(ch)) {
                 name += static_cast<char>(ch);
                 if (static_cast<int>(name.size()) == longest_name) return name;

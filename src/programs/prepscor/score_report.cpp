@@ -72,7 +72,7 @@ struct ScoreReport {
         show_page(instructions_page);
         for (;;) {
             int k = screen.window_getche(page_window);
-            if (key_char(k) == ' ') break;
+            if (key_char(k) == character::space) break;
             if (is_f9(k)) {
                 show_page(grouping_page);
                 wait_for_space(screen);
@@ -119,7 +119,7 @@ struct ScoreReport {
         put(key_line_row, 0, "<ESC> EXIT :  <F9> PRINT  ", attr::normal);
         for (;;) {
             int k = screen.window_getche(page_window);
-            if (key_char(k) == 27) exit_program(status::regular);
+            if (key_char(k) == character::esc) exit_program(status::regular);
             if (is_f9(k)) return;
         }
     }

@@ -6,37 +6,11 @@ const DrillProgram prepsk1_program{
     .name = "prepsk1",
     .first_file_index = 3,
     .last_file_index = 10,
-    .screen =
-        {
-            .title = drill_table::title,
-            .frame = 1,
-            .question_window = {3, 2, 21, 77},
-            .has_passages = false,
-            .question_capacity = skill_question_capacity,
-            .layout = &skill1_header_layout,
-            .help_file = drill_table::help_file,
-            .windows = {drill_table::status_window},
-            .window0_texts = {{22, 0, drill_table::key_bar}},
-            .question_file = drill_question_file,
-            .passage_file = drill_passage_file,
-        },
+    .screen = drill_table::screen_without_passages(&skill1_header_layout),
     .two_tries = true,
     .question_row = 0,
-    .answers =
-        {
-            .letter_row = 20,
-            .explanation = drill_table::explanation,
-            .hint = drill_table::hint,
-            .echo_keys = false,
-            .letters_after_answer = true,
-        },
-    .status =
-        {
-            .window = drill_window::status,
-            .heads = {{0, drill_table::correct_head}, {1, "  TOPIC               QUESTIONS    try1  try2 "}},
-            .first_count_row = 3,
-            .message_row = 5,
-        },
+    .answers = drill_table::answers(20, true),
+    .status = drill_table::status({{0, drill_table::correct_head}, {1, "  TOPIC               QUESTIONS    try1  try2 "}}),
     .last_position = drill_table::every_position,
     .count_line = [](const TopicCounts& c, int t) {
         return drill_table::format_counts(" %s     %2d        %2d    %2d ", c, t, true);

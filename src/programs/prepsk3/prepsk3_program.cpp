@@ -24,21 +24,8 @@ const DrillProgram prepsk3_program{
         },
     .two_tries = false,
     .question_row = 9,
-    .answers =
-        {
-            .letter_row = 21,
-            .explanation = drill_table::explanation,
-            .hint = drill_table::hint,
-            .echo_keys = false,
-            .letters_after_answer = true,
-        },
-    .status =
-        {
-            .window = drill_window::status,
-            .heads = {{1, "  TOPIC             QUESTIONS    CORRECT"}},
-            .first_count_row = 3,
-            .message_row = 5,
-        },
+    .answers = drill_table::answers(21, true),
+    .status = drill_table::status({{1, "  TOPIC             QUESTIONS    CORRECT"}}),
     // Its first file holds ten questions.
     .last_position = [](int index) { return index == 1 ? 9 : questions_per_file - 1; },
     .count_line = [](const TopicCounts& c, int t) {

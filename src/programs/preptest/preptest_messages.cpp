@@ -33,8 +33,8 @@ void TestSession::show_message(Message kind) {
         stage.screen.window_puts(preptest_window::status, review_prompt, attr::normal);
         for (;;) {
             int ch = key_char(stage.screen.window_getche(0));
-            if (ch == 27) save_and_leave();
-            if (ch == ' ') break;
+            if (ch == character::esc) save_and_leave();
+            if (ch == character::space) break;
         }
     } else {
         stage.screen.window_xy(preptest_window::status, 6, 15);
