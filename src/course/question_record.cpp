@@ -4,10 +4,59 @@
 
 namespace zel {
 
-const HeaderLayout test_header_layout{0, 4, {3, 6, 9, 12}, 15, 18, 21, {24, 27, 30, 33}, 36, 39, 42};
-const HeaderLayout skill1_header_layout{0, 4, {3, 6, 9, 12}, 15, 18, 21, {24, 27, 30, 33}, no_field, 39, 42};
-const HeaderLayout skill2_header_layout{0, 1, {3, 0, 0, 0}, 6, 9, 12, {15, 18, 21, 24}, no_field, 30, 33};
-const HeaderLayout skill3_header_layout{0, 1, {3, 0, 0, 0}, no_field, 6, 9, {12, 15, 18, 21}, 24, 27, 30};
+const HeaderLayout test_header_layout{
+    .stem_count = 0,
+    .blocks = 4,
+    .block_count = {3, 6, 9, 12},
+    .hint_count = 15,
+    .question_number = 18,
+    .correct_choice = 21,
+    .choice_rows = {24, 27, 30, 33},
+    .passage_number = 36,
+    .answer_set = 39,
+    .topic_number = 42,
+};
+
+const HeaderLayout skill1_header_layout{
+    .stem_count = 0,
+    .blocks = 4,
+    .block_count = {3, 6, 9, 12},
+    .hint_count = 15,
+    .question_number = 18,
+    .correct_choice = 21,
+    .choice_rows = {24, 27, 30, 33},
+    .passage_number = no_field,
+    .answer_set = 39,
+    .topic_number = 42,
+    .unused = 36,                        // where the test's files keep the passage
+};
+
+const HeaderLayout skill2_header_layout{
+    .stem_count = 0,
+    .blocks = 1,
+    .block_count = {3, 0, 0, 0},
+    .hint_count = 6,                     // counted, never shown
+    .question_number = 9,
+    .correct_choice = 12,
+    .choice_rows = {15, 18, 21, 24},
+    .passage_number = no_field,
+    .answer_set = 30,
+    .topic_number = 33,
+    .unused = 27,
+};
+
+const HeaderLayout skill3_header_layout{
+    .stem_count = 0,
+    .blocks = 1,
+    .block_count = {3, 0, 0, 0},
+    .hint_count = no_field,
+    .question_number = 6,
+    .correct_choice = 9,
+    .choice_rows = {12, 15, 18, 21},
+    .passage_number = 24,
+    .answer_set = 27,
+    .topic_number = 30,
+};
 
 namespace {
 

@@ -23,6 +23,7 @@ struct HeaderLayout {
     int passage_number;                   // no_field: the questions have no passage
     int answer_set;
     int topic_number;
+    int unused = no_field;                // a field the files carry as 0 and no program reads
 };
 
 // The practice test's files (and prepsk1's, whose passage field is not read).

@@ -26,77 +26,60 @@ std::string roman(int n) {
     return n >= 1 && n <= 10 ? numerals[n] : std::to_string(n);
 }
 
+namespace {
+
+// The programs' header layout field by field, in the order of its offsets.
+QuestionLayout from_header(const char* name, const zel::HeaderLayout& h, int capacity, DisplayLimits limits) {
+    std::vector<HeaderField> fields{{Field::stem_count, h.stem_count}};
+    const Field blocks[] = {Field::block1, Field::block2, Field::block3, Field::block4};
+    for (int b = 0; b < h.blocks; ++b) fields.push_back({blocks[b], h.block_count[static_cast<std::size_t>(b)]});
+    if (h.hint_count != zel::no_field) fields.push_back({Field::hint_count, h.hint_count});
+    fields.push_back({Field::question_number, h.question_number});
+    fields.push_back({Field::correct_choice, h.correct_choice});
+    const Field rows[] = {Field::row1, Field::row2, Field::row3, Field::row4};
+    for (std::size_t i = 0; i < 4; ++i) fields.push_back({rows[i], h.choice_rows[i]});
+    if (h.passage_number != zel::no_field) fields.push_back({Field::passage_number, h.passage_number});
+    if (h.unused != zel::no_field) fields.push_back({Field::unused, h.unused});
+    fields.push_back({Field::answer_set, h.answer_set});
+    fields.push_back({Field::topic_number, h.topic_number});
+    std::sort(fields.begin(), fields.end(), [](const HeaderField& a, const HeaderField& b) { return a.offset < b.offset; });
+    // A buffer of n slots (slot 0 included) takes a file of n - 2 lines.
+    return {name, fields, h.blocks, h.hint_count != zel::no_field, h.passage_number != zel::no_field,
+            capacity - 2, limits};
+}
+
+}  // namespace
+
 // Question window 11 x 74 (rows 11..21, columns 3..76); the explanation
 // windows of the explanation and tutorial modes are 43 columns wide (screen
 // columns 33..75). Explanation mode: the window holds e(c) + 1 rows, plus
 // e(g) + 1 for a wrong answer, and its top row 21 - n must stay on screen.
 // Tutorial: one block of e rows with its top at 20 - e; the hint likewise.
 const QuestionLayout& test_layout() {
-    static const QuestionLayout layout{
-        "test",
-        {{Field::stem_count, 0},      {Field::block1, 3},          {Field::block2, 6},
-         {Field::block3, 9},          {Field::block4, 12},         {Field::hint_count, 15},
-         {Field::question_number, 18}, {Field::correct_choice, 21}, {Field::row1, 24},
-         {Field::row2, 27},           {Field::row3, 30},           {Field::row4, 33},
-         {Field::passage_number, 36}, {Field::answer_set, 39},     {Field::topic_number, 42}},
-        4,
-        true,
-        true,
-        397,
-        {11, 74, 43, 20, 21, 43, 20},
-    };
+    static const QuestionLayout layout =
+        from_header("test", zel::test_header_layout, zel::test_question_capacity, {11, 74, 43, 20, 21, 43, 20});
     return layout;
 }
 
 // prepsk1 and prepsk2: question window 17 x 74 (rows 4..20); explanation
 // window from row 19 - e to 20, 73 columns; prepsk1's hint window 73 columns.
 const QuestionLayout& skill1_layout() {
-    static const QuestionLayout layout{
-        "prepsk1",
-        {{Field::stem_count, 0},      {Field::block1, 3},          {Field::block2, 6},
-         {Field::block3, 9},          {Field::block4, 12},         {Field::hint_count, 15},
-         {Field::question_number, 18}, {Field::correct_choice, 21}, {Field::row1, 24},
-         {Field::row2, 27},           {Field::row3, 30},           {Field::row4, 33},
-         {Field::unused, 36},         {Field::answer_set, 39},     {Field::topic_number, 42}},
-        4,
-        true,
-        false,
-        323,
-        {17, 74, 73, 19, 0, 73, 19},
-    };
+    static const QuestionLayout layout = from_header("prepsk1", zel::skill1_header_layout,
+                                                     zel::skill_question_capacity, {17, 74, 73, 19, 0, 73, 19});
     return layout;
 }
 
+// prepsk2's hint block is counted but never shown.
 const QuestionLayout& skill2_layout() {
-    static const QuestionLayout layout{
-        "prepsk2",
-        {{Field::stem_count, 0},  {Field::block1, 3},  {Field::hint_count, 6},
-         {Field::question_number, 9}, {Field::correct_choice, 12}, {Field::row1, 15},
-         {Field::row2, 18},       {Field::row3, 21},   {Field::row4, 24},
-         {Field::unused, 27},     {Field::answer_set, 30}, {Field::topic_number, 33}},
-        1,
-        true,  // counted, never shown
-        false,
-        323,
-        {17, 74, 73, 19, 0, 0, 0},
-    };
+    static const QuestionLayout layout = from_header("prepsk2", zel::skill2_header_layout,
+                                                     zel::skill_question_capacity, {17, 74, 73, 19, 0, 0, 0});
     return layout;
 }
 
 // prepsk3: question window 11 x 74 under a passage window.
 const QuestionLayout& skill3_layout() {
-    static const QuestionLayout layout{
-        "prepsk3",
-        {{Field::stem_count, 0},  {Field::block1, 3},  {Field::question_number, 6},
-         {Field::correct_choice, 9}, {Field::row1, 12}, {Field::row2, 15},
-         {Field::row3, 18},       {Field::row4, 21},   {Field::passage_number, 24},
-         {Field::answer_set, 27}, {Field::topic_number, 30}},
-        1,
-        false,
-        true,
-        397,
-        {11, 74, 73, 19, 0, 0, 0},
-    };
+    static const QuestionLayout layout = from_header("prepsk3", zel::skill3_header_layout,
+                                                     zel::test_question_capacity, {11, 74, 73, 19, 0, 0, 0});
     return layout;
 }
 

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "question_record.h"
+
 namespace zel::tools {
 
 // ---- the practice test ----------------------------------------------------
@@ -73,6 +75,8 @@ struct DisplayLimits {
     int hint_max_rows;
 };
 
+// A layout as the tools use it: the programs' header layout (src/course)
+// spelled out field by field, with the limits of the windows that show it.
 struct QuestionLayout {
     const char* name;
     std::vector<HeaderField> fields;
