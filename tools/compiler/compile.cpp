@@ -7,7 +7,6 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <set>
 #include <sstream>
 
@@ -178,18 +177,11 @@ RenderedPassage render_passage(const PassageSource& src, int passage_number,
 
 // ---------------------------------------------------------------- questions
 
-Record render_question(const QuestionSource& q, int passage_number, const std::string& file,
-                       Findings& out) {
-    Record r;
-    const std::string what = "question " + std::to_string(q.number);
-    const DisplayLimits& lim = test_layout().limits;
-    const int width = std::min(line_room(lim.stem_cols), question_line_chars);
-    r.question_number = q.number;
-    r.correct_choice = q.answer;
-    r.passage_number = passage_number;
-    r.answer_set = q.number % 2 == 1 ? 0 : 1;
-    r.topic_number = q.topic;
+namespace {
 
+// The source fields every question needs.
+void check_question_source(const QuestionSource& q, const std::string& what, const std::string& file,
+                           Findings& out) {
     if (q.topic < 1 || q.topic > 6) out.error(file, q.line, what + ": topic must be 1..6");
     if (q.answer < 1 || q.answer > 4) out.error(file, q.line, what + ": answer must be 1..4");
     if (q.choices.size() != 4)
@@ -200,8 +192,14 @@ Record render_question(const QuestionSource& q, int passage_number, const std::s
                                     std::to_string(q.choices.size()) + " choices, " +
                                     std::to_string(q.explanations.size()) + " explanations)");
     if (q.hint.empty()) out.error(file, q.line, what + ": the hint is missing");
+}
 
-    // Stem: prompt, a blank line, the choices with a hanging indent.
+// The stem: the prompt, a blank line, the choices with a hanging indent; the
+// row of each choice in r.choice_rows.
+void render_stem(const QuestionSource& q, const std::string& what, const std::string& file, Record& r,
+                 Findings& out) {
+    const DisplayLimits& lim = test_layout().limits;
+    const int width = std::min(line_room(lim.stem_cols), question_line_chars);
     std::vector<std::string> prompt;
     if (!q.prompt.empty() && check_text(q.prompt, what + " prompt", file, q.line, out))
         prompt = wrap_paragraphs(q.prompt, width, question_line_chars, what + " prompt", file,
@@ -238,7 +236,12 @@ Record render_question(const QuestionSource& q, int passage_number, const std::s
                                     std::to_string(r.stem.size()) +
                                     " lines of the question window (at most " +
                                     std::to_string(lim.stem_rows) + ")");
+}
 
+// One explanation block per choice, and the hint, each wrapped to its window.
+void render_explanations_and_hint(const QuestionSource& q, const std::string& what, const std::string& file,
+                                  Record& r, Findings& out) {
+    const DisplayLimits& lim = test_layout().limits;
     for (std::size_t i = 0; i < q.explanations.size() && i < 4; ++i) {
         std::string label = what + " explanation " + std::to_string(i + 1);
         std::vector<std::string> block;
@@ -262,6 +265,22 @@ Record render_question(const QuestionSource& q, int passage_number, const std::s
         out.error(file, q.line, what + " hint takes " + std::to_string(r.hint.size()) +
                                      " lines of " + std::to_string(line_room(lim.hint_cols)) +
                                     " columns (at most " + std::to_string(max_hint_lines) + ")");
+}
+
+}  // namespace
+
+Record render_question(const QuestionSource& q, int passage_number, const std::string& file,
+                       Findings& out) {
+    Record r;
+    const std::string what = "question " + std::to_string(q.number);
+    r.question_number = q.number;
+    r.correct_choice = q.answer;
+    r.passage_number = passage_number;
+    r.answer_set = q.number % 2 == 1 ? 0 : 1;
+    r.topic_number = q.topic;
+    check_question_source(q, what, file, out);
+    render_stem(q, what, file, r, out);
+    render_explanations_and_hint(q, what, file, r, out);
     return r;
 }
 
@@ -421,122 +440,105 @@ std::vector<std::string> help_file_lines(const std::vector<std::vector<std::stri
 
 // ---------------------------------------------------------------- course
 
-void compile_course(const std::string& src_dir, const std::string& out_dir, Findings& out,
-                    std::ostream* summary) {
-    const fs::path src(src_dir), dst(out_dir);
-    std::error_code ec;
-    fs::create_directories(dst, ec);
-    if (ec) {
-        out.error(out_dir, 0, "cannot create the output folder: " + ec.message());
-        return;
+namespace {
+
+// The questions of test file k in order, each on its own portion of the passage.
+std::vector<Record> render_test_questions(const std::vector<QuestionSource>& qs, int k, int passage_number,
+                                          const RenderedPassage* passage, const std::string& qpath,
+                                          const std::string& ppath, Findings& out) {
+    const int base = (k - 1) * questions_per_file;
+    if (qs.size() != questions_per_file)
+        out.error(qpath, 0, "the file holds " + std::to_string(qs.size()) +
+                                " questions (exactly 15 are needed: " + std::to_string(base + 1) + ".." +
+                                std::to_string(base + questions_per_file) + ")");
+    std::vector<Record> records;
+    std::set<int> asked;
+    for (std::size_t i = 0; i < qs.size(); ++i) {
+        const QuestionSource& q = qs[i];
+        int expected = base + static_cast<int>(i) + 1;
+        if (q.number != expected)
+            out.error(qpath, q.line, "question number " + std::to_string(q.number) + " where question " +
+                                         std::to_string(expected) + " belongs (questions in order, " +
+                                         std::to_string(base + 1) + ".." + std::to_string(base + 15) + ")");
+        if (q.portion != 0) {
+            if (q.portion != q.number - base)
+                out.error(qpath, q.line, "question " + std::to_string(q.number) + " asks about portion " +
+                                             std::to_string(q.portion) + ", but question " +
+                                             std::to_string(q.number) + " goes with portion " +
+                                             std::to_string(q.number - base));
+            else if (passage && std::find(passage->portions.begin(), passage->portions.end(), q.portion) ==
+                                    passage->portions.end())
+                out.error(qpath, q.line, "question " + std::to_string(q.number) + " asks about portion " +
+                                             std::to_string(q.portion) + ", which the passage does not mark");
+            asked.insert(q.portion);
+        }
+        records.push_back(render_question(q, passage_number, qpath, out));
     }
-    std::vector<Record> all;
-    bool all_ok = true;
-    for (int k = 1; k <= test_files; ++k) {
-        const std::string stem = test_stem(k);
-        const int passage_number = first_passage + k - 1;
-        const std::string ppath = (src / "passages" / (stem + ".yaml")).string();
-        const std::string qpath = (src / "questions" / (stem + ".yaml")).string();
-        const int errors_before = out.errors();
+    if (passage)
+        for (int n : passage->portions)
+            if (!asked.count(n))
+                out.warning(ppath, 0, "portion " + std::to_string(n) + " is marked but no question names it");
+    return records;
+}
 
-        auto ptext = read_source_file(ppath);
-        auto qtext = read_source_file(qpath);
-        if (!ptext) out.error(ppath, 0, "missing source: every passage of the test is needed");
-        if (!qtext) out.error(qpath, 0, "missing source: every question file of the test is needed");
+// A question file longer than the loader holds, with its longest questions named.
+void report_too_long(const std::string& qpath, const std::string& stem, std::size_t lines, int max_lines,
+                     const std::vector<Record>& records, Findings& out) {
+    std::string longest;
+    std::vector<const Record*> by_length;
+    for (const Record& r : records) by_length.push_back(&r);
+    std::sort(by_length.begin(), by_length.end(),
+              [](const Record* a, const Record* b) { return record_length(*a) > record_length(*b); });
+    for (std::size_t i = 0; i < by_length.size() && i < 3; ++i)
+        longest += (i ? ", " : "") + std::to_string(by_length[i]->question_number) + " (" +
+                   std::to_string(record_length(*by_length[i])) + ")";
+    out.error(qpath, 0, stem + ".dat would have " + std::to_string(lines) + " lines, " +
+                            std::to_string(lines - max_lines) + " too many (the loader holds " +
+                            std::to_string(max_lines) + ", about 26 a question); longest questions, in lines: " +
+                            longest);
+}
 
-        RenderedPassage passage;
-        if (ptext) {
-            if (auto p = parse_passage(*ptext, ppath, out))
-                passage = render_passage(*p, passage_number, ppath, out);
-        }
-        std::vector<Record> records;
-        if (qtext) {
-            std::vector<QuestionSource> qs = parse_questions(*qtext, qpath, out);
-            const int base = (k - 1) * questions_per_file;
-            if (qs.size() != questions_per_file)
-                out.error(qpath, 0, "the file holds " + std::to_string(qs.size()) +
-                                        " questions (exactly 15 are needed: " +
-                                        std::to_string(base + 1) + ".." +
-                                        std::to_string(base + questions_per_file) + ")");
-            std::set<int> asked;
-            for (std::size_t i = 0; i < qs.size(); ++i) {
-                const QuestionSource& q = qs[i];
-                int expected = base + static_cast<int>(i) + 1;
-                if (q.number != expected)
-                    out.error(qpath, q.line, "question number " + std::to_string(q.number) +
-                                                 " where question " + std::to_string(expected) +
-                                                 " belongs (questions in order, " +
-                                                 std::to_string(base + 1) + ".." +
-                                                 std::to_string(base + 15) + ")");
-                if (q.portion != 0) {
-                    if (q.portion != q.number - base)
-                        out.error(qpath, q.line, "question " + std::to_string(q.number) +
-                                                     " asks about portion " +
-                                                     std::to_string(q.portion) +
-                                                     ", but question " + std::to_string(q.number) +
-                                                     " goes with portion " +
-                                                     std::to_string(q.number - base));
-                    else if (ptext && std::find(passage.portions.begin(), passage.portions.end(),
-                                                q.portion) == passage.portions.end())
-                        out.error(qpath, q.line, "question " + std::to_string(q.number) +
-                                                     " asks about portion " +
-                                                     std::to_string(q.portion) +
-                                                     ", which the passage does not mark");
-                    asked.insert(q.portion);
-                }
-                records.push_back(render_question(q, passage_number, qpath, out));
-            }
-            if (ptext)
-                for (int n : passage.portions)
-                    if (!asked.count(n))
-                        out.warning(ppath, 0, "portion " + std::to_string(n) +
-                                                  " is marked but no question names it");
-        }
-        char free_line[64];
-        std::snprintf(free_line, sizeof free_line, "ZEL ENGLISH TEST #2 QUESTIONS %d-%d",
-                      (k - 1) * 15 + 1, k * 15);
-        std::vector<std::string> qlines =
-            question_file_lines(test_layout(), passage_number, free_line, records);
-        const int max_lines = test_layout().max_file_lines;
-        if (summary && !records.empty())
-            *summary << stem << ".dat: " << qlines.size() << " lines (at most " << max_lines
-                     << "), " << (qtext ? records.size() : 0) << " questions; " << stem << ".p1: "
-                     << (passage.lines.empty() ? 0 : passage.lines.size() - 1)
-                     << " passage lines (at most " << passage_max_lines << ")\n";
-        if (static_cast<int>(qlines.size()) > max_lines) {
-            std::string longest;
-            std::vector<const Record*> by_length;
-            for (const Record& r : records) by_length.push_back(&r);
-            std::sort(by_length.begin(), by_length.end(), [](const Record* a, const Record* b) {
-                return record_length(*a) > record_length(*b);
-            });
-            for (std::size_t i = 0; i < by_length.size() && i < 3; ++i)
-                longest += (i ? ", " : "") + std::to_string(by_length[i]->question_number) + " (" +
-                           std::to_string(record_length(*by_length[i])) + ")";
-            out.error(qpath, 0, stem + ".dat would have " + std::to_string(qlines.size()) +
-                                    " lines, " + std::to_string(qlines.size() - max_lines) +
-                                    " too many (the loader holds " + std::to_string(max_lines) +
-                                    ", about 26 a question); longest questions, in lines: " +
-                                    longest);
-        }
-        if (out.errors() != errors_before) {
-            all_ok = false;
-            continue;
-        }
-        write_data_lines((dst / (stem + ".p1")).string(), passage.lines, out);
-        write_data_lines((dst / (stem + ".dat")).string(), qlines, out);
-        all.insert(all.end(), records.begin(), records.end());
+// Test file k: its passage (.p1) and its questions (.dat). The records go to
+// `all` when the file has no error.
+bool compile_test_file(int k, const fs::path& src, const fs::path& dst, std::vector<Record>& all, Findings& out,
+                       std::ostream* summary) {
+    const std::string stem = test_stem(k);
+    const int passage_number = first_passage + k - 1;
+    const std::string ppath = (src / "passages" / (stem + ".yaml")).string();
+    const std::string qpath = (src / "questions" / (stem + ".yaml")).string();
+    const int errors_before = out.errors();
+
+    auto ptext = read_source_file(ppath);
+    auto qtext = read_source_file(qpath);
+    if (!ptext) out.error(ppath, 0, "missing source: every passage of the test is needed");
+    if (!qtext) out.error(qpath, 0, "missing source: every question file of the test is needed");
+
+    RenderedPassage passage;
+    if (ptext) {
+        if (auto p = parse_passage(*ptext, ppath, out)) passage = render_passage(*p, passage_number, ppath, out);
     }
-    if (all_ok && static_cast<int>(all.size()) == test_questions) {
-        if (int err = write_text_file_atomic((dst / "ze_zel.dat").string(), key_file_text(all)))
-            out.error((dst / "ze_zel.dat").string(), 0, std::string("cannot write: ") + std::strerror(err));
-    } else {
-        out.warning((dst / "ze_zel.dat").string(), 0,
-                    "not written: it needs all 75 questions without errors");
-    }
+    std::vector<Record> records;
+    if (qtext)
+        records = render_test_questions(parse_questions(*qtext, qpath, out), k, passage_number,
+                                        ptext ? &passage : nullptr, qpath, ppath, out);
+    char free_line[64];
+    std::snprintf(free_line, sizeof free_line, "ZEL ENGLISH TEST #2 QUESTIONS %d-%d", (k - 1) * 15 + 1, k * 15);
+    std::vector<std::string> qlines = question_file_lines(test_layout(), passage_number, free_line, records);
+    const int max_lines = test_layout().max_file_lines;
+    if (summary && !records.empty())
+        *summary << stem << ".dat: " << qlines.size() << " lines (at most " << max_lines << "), "
+                 << (qtext ? records.size() : 0) << " questions; " << stem << ".p1: "
+                 << (passage.lines.empty() ? 0 : passage.lines.size() - 1) << " passage lines (at most "
+                 << passage_max_lines << ")\n";
+    if (static_cast<int>(qlines.size()) > max_lines) report_too_long(qpath, stem, qlines.size(), max_lines, records, out);
+    if (out.errors() != errors_before) return false;
+    write_data_lines((dst / (stem + ".p1")).string(), passage.lines, out);
+    write_data_lines((dst / (stem + ".dat")).string(), qlines, out);
+    all.insert(all.end(), records.begin(), records.end());
+    return true;
+}
 
-    compile_drills(src_dir, out_dir, out, summary);
-
+void compile_help_files(const fs::path& src, const fs::path& dst, Findings& out) {
     for (const HelpFile& h : help_files()) {
         const std::string path = (src / "help" / (std::string(h.name) + ".txt")).string();
         auto text = read_source_file(path);
@@ -548,15 +550,44 @@ void compile_course(const std::string& src_dir, const std::string& out_dir, Find
         auto lines = help_file_lines(parse_help(*text, path, out), h, path, out);
         if (out.errors() == errors_before) write_data_lines((dst / h.name).string(), lines, out);
     }
+}
 
+// The starting score file, byte for byte.
+void copy_score_file(const fs::path& src, const fs::path& dst, Findings& out) {
     const std::string score = (src / "se_zel.dat").string();
-    if (auto bytes = read_source_file(score)) {
-        std::ofstream o(dst / "se_zel.dat", std::ios::binary | std::ios::trunc);
-        o << *bytes;
-        if (!o) out.error((dst / "se_zel.dat").string(), 0, "cannot write");
-    } else {
+    auto bytes = read_source_file(score);
+    if (!bytes) {
         out.error(score, 0, "missing starting score file");
+        return;
     }
+    if (int err = write_file_atomic((dst / "se_zel.dat").string(), *bytes))
+        out.error((dst / "se_zel.dat").string(), 0, std::string("cannot write: ") + std::strerror(err));
+}
+
+}  // namespace
+
+void compile_course(const std::string& src_dir, const std::string& out_dir, Findings& out,
+                    std::ostream* summary) {
+    const fs::path src(src_dir), dst(out_dir);
+    std::error_code ec;
+    fs::create_directories(dst, ec);
+    if (ec) {
+        out.error(out_dir, 0, "cannot create the output folder: " + ec.message());
+        return;
+    }
+    std::vector<Record> all;
+    bool all_ok = true;
+    for (int k = 1; k <= test_files; ++k)
+        if (!compile_test_file(k, src, dst, all, out, summary)) all_ok = false;
+    if (all_ok && static_cast<int>(all.size()) == test_questions) {
+        if (int err = write_text_file_atomic((dst / "ze_zel.dat").string(), key_file_text(all)))
+            out.error((dst / "ze_zel.dat").string(), 0, std::string("cannot write: ") + std::strerror(err));
+    } else {
+        out.warning((dst / "ze_zel.dat").string(), 0, "not written: it needs all 75 questions without errors");
+    }
+    compile_drills(src_dir, out_dir, out, summary);
+    compile_help_files(src, dst, out);
+    copy_score_file(src, dst, out);
 }
 
 }  // namespace zel::tools
