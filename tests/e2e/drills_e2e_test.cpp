@@ -7,6 +7,7 @@
 
 #include "drill_course_files.h"
 #include "course_on_disk.h"
+#include "clean_exit.h"
 #include "pty_screen.h"
 
 namespace zel::e2e {
@@ -73,9 +74,7 @@ TEST(DrillRoad, EachKindOfDrillFromTheSkillMenuAndBack) {
     ASSERT_TRUE(pty.wait_for_text("No options in progress")) << pty.screen_text();
     pty.wait_quiet();
     pty.send(Key::esc);
-    ExitInfo end = pty.wait_exit();
-    EXPECT_EQ(end.status, 157);
-    EXPECT_EQ(pty.terminal_problems(), "");
+    expect_clean_exit(pty, 157);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <string>
 
+#include "clean_exit.h"
 #include "pty_screen.h"
 
 namespace zel::e2e {
@@ -22,7 +23,7 @@ std::string scores(int status) {
 struct MenuCourse {
     TempFolder folder;
     MenuCourse() {
-        folder.copy_program(ZEL_PREPMENU_PROGRAM, "prepmenu");
+        folder.copy_program(std::string(ZEL_BIN_DIR) + "/prepmenu", "prepmenu");
         folder.copy_program(ZEL_STUB_PROGRAM, "preptest");
         std::filesystem::path help = std::filesystem::path(ZEL_SOURCE_DIR) / "course" / "menu1.hlp";
         if (std::filesystem::exists(help)) {
@@ -72,10 +73,7 @@ TEST(MenuOnTerminal, TestModeChildRunsOnTheSameScreenAndItsStatusShows) {
     EXPECT_EQ(pty.alt_screen_exits(), 0);
 
     pty.send(Key::esc);
-    ExitInfo end = pty.wait_exit();
-    ASSERT_TRUE(end.exited);
-    EXPECT_EQ(end.status, 157);
-    EXPECT_EQ(pty.terminal_problems(), "");
+    expect_clean_exit(pty, 157);
     EXPECT_EQ(pty.alt_screen_exits(), 1);
     EXPECT_TRUE(pty.contains(shell_prompt)) << pty.screen_text();
     EXPECT_FALSE(pty.contains("ZEL ENGLISH MENU")) << pty.screen_text();

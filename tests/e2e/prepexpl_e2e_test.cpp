@@ -8,6 +8,7 @@
 #include <string>
 
 #include "course_on_disk.h"
+#include "clean_exit.h"
 #include "pty_screen.h"
 #include "question_course_files.h"
 
@@ -77,10 +78,8 @@ TEST(ExplanationModeRoad, AHangUpEndsAtOnceAndLeavesTheFileAlone) {
         pty.send(Key::f1);
         ASSERT_TRUE(pty.wait_for_text("Stem of question 1.")) << pty.screen_text();
         pty.kill(sig);
-        ExitInfo end = pty.wait_exit();
-        EXPECT_TRUE(end.exited) << sig;
-        EXPECT_EQ(end.status, 157) << sig;
-        EXPECT_EQ(pty.terminal_problems(), "") << sig;
+        SCOPED_TRACE(sig);
+        expect_clean_exit(pty, 157);
         EXPECT_EQ(course.folder.read("se_zel.dat"), course.scores);
         EXPECT_EQ(course.stamp(), stamp);
     }

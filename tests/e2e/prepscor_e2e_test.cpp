@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "private_cups.h"
+#include "clean_exit.h"
 #include "pty_screen.h"
 #include "score_fixture.h"
 #include "terminal_render.h"
@@ -25,7 +26,7 @@ constexpr int message_row = 21, message_col = 28;
 struct ReportCourse {
     TempFolder folder;
     ReportCourse() {
-        folder.copy_program(ZEL_PREPSCOR_PROGRAM, "prepscor");
+        folder.copy_program(std::string(ZEL_BIN_DIR) + "/prepscor", "prepscor");
         folder.write("prepscor.hlp", dos_lines("  2  4" + std::string(21, ' ') + "  3  5\n"
                                                "INSTRUCTIONS\n" + instructions_ready + "\n"
                                                "GROUPING\nPress Space to go back\n"));
@@ -70,10 +71,7 @@ void expect_message_then_report(PtyScreen& pty, const std::string& message) {
 
 void end_with_esc(PtyScreen& pty) {
     pty.send(Key::esc);
-    ExitInfo end = pty.wait_exit();
-    ASSERT_TRUE(end.exited);
-    EXPECT_EQ(end.status, 157);
-    EXPECT_EQ(pty.terminal_problems(), "");
+    expect_clean_exit(pty, 157);
 }
 
 TEST(PrepscorPrinting, TheDefaultQueueReceivesTheReportOnEveryF9) {

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "course_on_disk.h"
+#include "clean_exit.h"
 #include "pty_screen.h"
 #include "question_course_files.h"
 
@@ -97,10 +98,7 @@ TEST(TestModeRoad, LeaveResumeWithTheTimeLeftAndFinish) {
     EXPECT_EQ(saved[5], "123" + std::string(72, '9'));
 
     pty.send(Key::esc);
-    ExitInfo end = pty.wait_exit();
-    EXPECT_TRUE(end.exited);
-    EXPECT_EQ(end.status, 157);
-    EXPECT_EQ(pty.terminal_problems(), "");
+    expect_clean_exit(pty, 157);
 }
 
 TEST(TestModeRoad, AHangupOrCtrlCAtAQuestionSavesTheAnswersSoFar) {
@@ -119,9 +117,7 @@ TEST(TestModeRoad, AHangupOrCtrlCAtAQuestionSavesTheAnswersSoFar) {
         ASSERT_TRUE(pty.wait_for_text("QUESTION:  3")) << pty.screen_text();
         if (c.signal) pty.kill(c.signal);
         else pty.send(c.typed);
-        ExitInfo end = pty.wait_exit();
-        EXPECT_TRUE(end.exited);
-        EXPECT_EQ(end.status, 157);
+        expect_clean_exit(pty, 157);
         std::vector<std::string> saved = course.score_lines();
         ASSERT_EQ(saved.size(), 6u);
         EXPECT_EQ(saved[0], "Ann");
@@ -150,10 +146,7 @@ TEST(TestModeRoad, CtrlCInTestModeSavesAndTheMenuComesBack) {
         EXPECT_EQ(offered_options(pty), "AEF");
         EXPECT_EQ(course.score_lines()[5], "12" + std::string(73, '0'));
         pty.send(Key::esc);
-        ExitInfo end = pty.wait_exit();
-        EXPECT_TRUE(end.exited);
-        EXPECT_EQ(end.status, 157);
-        EXPECT_EQ(pty.terminal_problems(), "");
+        expect_clean_exit(pty, 157);
     }
 }
 
@@ -180,9 +173,7 @@ TEST(TestModeRoad, AltKeysAndUnknownSequencesNeitherLeaveNorEndTheTest) {
     pty.send(" ");
     ASSERT_TRUE(pty.wait_for_text("QUESTION:  1")) << pty.screen_text();
     pty.send(Key::esc);   // a lone Esc still leaves at once
-    ExitInfo end = pty.wait_exit(2000);
-    EXPECT_TRUE(end.exited);
-    EXPECT_EQ(end.status, 157);
+    expect_clean_exit(pty, 157, 2000);
 }
 
 }  // namespace

@@ -68,7 +68,7 @@ TEST(TutorialModeRoad, AClosedTerminalSavesTheAnswersGiven) {
     send_and_wait(pty, "c", "INCORRECT CHOICE C");
     pty.wait_quiet();
     pty.hang_up();
-    ExitInfo end = pty.wait_exit();
+    ExitInfo end = pty.wait_exit();      // the terminal is gone: nothing to restore
     EXPECT_TRUE(end.exited);
     EXPECT_EQ(end.status, 157);
     EXPECT_EQ(course.answers(), "3" + std::string(84, '0'));

@@ -442,50 +442,6 @@ std::string PtyScreen::terminal_problems() const {
     return out.str();
 }
 
-// --- temporary folders -------------------------------------------------------
-
-TempFolder::TempFolder() {
-    std::string tmpl = (std::filesystem::temp_directory_path() / "zel-e2e-XXXXXX").string();
-    if (mkdtemp(tmpl.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
-    path_ = tmpl;
-}
-
-TempFolder::~TempFolder() {
-    std::error_code ec;
-    std::filesystem::remove_all(path_, ec);
-}
-
-std::string TempFolder::copy_program(const std::string& from, const std::string& name) const {
-    std::filesystem::path to = path_ / name;
-    std::filesystem::copy_file(from, to, std::filesystem::copy_options::overwrite_existing);
-    std::filesystem::permissions(to, std::filesystem::perms::owner_all | std::filesystem::perms::group_read |
-                                         std::filesystem::perms::group_exec);
-    return to.string();
-}
-
-void TempFolder::write(const std::string& name, const std::string& bytes) const {
-    std::ofstream f(path_ / name, std::ios::binary | std::ios::trunc);
-    f << bytes;
-}
-
-std::string TempFolder::read(const std::string& name) const {
-    std::ifstream f(path_ / name, std::ios::binary);
-    std::ostringstream s;
-    s << f.rdbuf();
-    return s.str();
-}
-
-bool TempFolder::exists(const std::string& name) const { return std::filesystem::exists(path_ / name); }
-
-std::string dos_lines(const std::string& text) {
-    std::string s;
-    for (char c : text) {
-        if (c == '\n') s += '\r';
-        s += c;
-    }
-    return s;
-}
-
 long long PtyScreen::cpu_ns() const {
     std::ifstream sched("/proc/" + std::to_string(pid_) + "/schedstat");
     long long ns = -1;

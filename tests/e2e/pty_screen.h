@@ -14,6 +14,8 @@
 
 #include <vterm.h>
 
+#include "temp_folder.h"
+
 namespace zel::e2e {
 
 struct PtyOptions {
@@ -125,28 +127,8 @@ private:
     int alt_entries_ = 0, alt_exits_ = 0;
 };
 
-// A temporary folder, removed with everything in it at the end.
-class TempFolder {
-public:
-    TempFolder();
-    ~TempFolder();
-    TempFolder(const TempFolder&) = delete;
-    TempFolder& operator=(const TempFolder&) = delete;
-
-    const std::filesystem::path& path() const { return path_; }
-    std::string file(const std::string& name) const { return (path_ / name).string(); }
-    // Copies an executable in under `name` (a copy, not a link: a program
-    // finds its siblings next to its own real file).
-    std::string copy_program(const std::string& from, const std::string& name) const;
-    void write(const std::string& name, const std::string& bytes) const;
-    std::string read(const std::string& name) const;
-    bool exists(const std::string& name) const;
-
-private:
-    std::filesystem::path path_;
-};
-
-// CR LF line ends, as the suite's files have them.
-std::string dos_lines(const std::string& text);
+// The tests' one temporary folder.
+using testing::TempFolder;
+using testing::dos_lines;
 
 }  // namespace zel::e2e

@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "clean_exit.h"
 #include "pty_screen.h"
 
 namespace zel::e2e {
@@ -51,9 +52,7 @@ TEST(Road, NameMenuNameAgainSkillBuilderAndBack) {
     {
         PtyScreen pty(course.folder.file("prepname"), {}, course.options());
         enter_name(pty, "Ann Lee");
-        ExitInfo end = pty.wait_exit();
-        EXPECT_TRUE(end.exited);
-        EXPECT_EQ(end.status, 157);
+        expect_clean_exit(pty, 157);
         EXPECT_EQ(course.folder.read("se_zel.dat"), fresh_scores("Ann Lee"));
     }
 
@@ -83,10 +82,7 @@ TEST(Road, NameMenuNameAgainSkillBuilderAndBack) {
     EXPECT_FALSE(pty.contains("SPACE BAR"));
 
     pty.send(Key::esc);
-    ExitInfo end = pty.wait_exit();
-    EXPECT_TRUE(end.exited);
-    EXPECT_EQ(end.status, 157);
-    EXPECT_EQ(pty.terminal_problems(), "");
+    expect_clean_exit(pty, 157);
 }
 
 }  // namespace

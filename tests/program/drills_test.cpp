@@ -210,9 +210,9 @@ TEST(Drills, SessionStatusCountsTheStatusTopic) {
     for (const Expect& e : expects) {
         const Kind& k = *e.kind;
         DrillCourse t(k);
-        std::vector<RecordSpec> records;
+        std::vector<FixtureRecord> records;
         for (int q = 1; q <= k.first_count; ++q) {
-            RecordSpec r = drill_record(q, q == 2 ? 6 : k.topic);
+            FixtureRecord r = drill_record(q, q == 2 ? 6 : k.topic);
             if (k.layout != DrillLayout::hinted) r.blocks[0] = {"Explained."};
             records.push_back(r);
         }
@@ -237,7 +237,7 @@ TEST(Drills, SessionStatusCountsTheStatusTopic) {
 
 TEST(Drills, AZeroLineExplanationIsAWindowOfTwoFrameRows) {
     DrillCourse t(organization);
-    std::vector<RecordSpec> records{drill_record(1, 5)};
+    std::vector<FixtureRecord> records{drill_record(1, 5)};
     records[0].blocks[0].clear();
     t.folder.write_dos(drill_question_file(11), drill_file_text(DrillLayout::organization, records));
     t.con.keys({key::space, 'b'});

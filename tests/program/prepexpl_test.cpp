@@ -32,8 +32,8 @@ struct ExplCourse : QuestionCourse {
 
 // Question 1 with the blocks of the worked example: 3, 2, 4 and 5 lines,
 // the right answer the fourth.
-RecordSpec example_record() {
-    RecordSpec r = standard_record(1);
+FixtureRecord example_record() {
+    FixtureRecord r = standard_record(1);
     r.correct = 4;
     for (int c = 0; c < 4; ++c)
         r.blocks[static_cast<std::size_t>(c)] =
@@ -114,7 +114,7 @@ TEST(PrepexplQuestion, AnFGHJQuestionNamesItsLetters) {
 TEST(PrepexplQuestion, ATallExplanationWindowGoesBeforeThePassageScrolls) {
     for (int lines : {11, 5}) {
         ExplCourse t(answers_with_first('4'));
-        RecordSpec r = example_record();
+        FixtureRecord r = example_record();
         r.blocks[3] = numbered_lines("B4 line", lines);
         t.replace(r);
         const int top = 21 - (lines + 1);

@@ -30,8 +30,8 @@ struct TutorCourse : QuestionCourse {
 
 // Question 1 with its choices on rows 1..4 and blocks of 2, 3, 1 and 4
 // lines; the right answer is the third. Its hint has two lines.
-RecordSpec four_row_record() {
-    RecordSpec r = standard_record(1);
+FixtureRecord four_row_record() {
+    FixtureRecord r = standard_record(1);
     r.correct = 3;
     r.rows = {1, 2, 3, 4};
     r.stem = {"Stem of question 1.", "A. one", "B. two", "C. three", "D. four"};

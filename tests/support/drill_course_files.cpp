@@ -19,7 +19,7 @@ std::string fields(const std::vector<int>& values) {
 int count(const std::vector<std::string>& lines) { return static_cast<int>(lines.size()); }
 
 // The header of each layout, field by field in offset order.
-std::string header(DrillLayout layout, const RecordSpec& r) {
+std::string header(DrillLayout layout, const FixtureRecord& r) {
     const int s = count(r.stem);
     switch (layout) {
         case DrillLayout::hinted:
@@ -36,7 +36,7 @@ std::string header(DrillLayout layout, const RecordSpec& r) {
     return "";
 }
 
-std::vector<std::string> record_lines(DrillLayout layout, const RecordSpec& r) {
+std::vector<std::string> record_lines(DrillLayout layout, const FixtureRecord& r) {
     std::vector<std::string> lines{header(layout, r)};
     for (const std::string& l : r.stem) lines.push_back(l + "\n");
     int blocks = layout == DrillLayout::hinted ? 4 : 1;
@@ -49,8 +49,8 @@ std::vector<std::string> record_lines(DrillLayout layout, const RecordSpec& r) {
 
 }  // namespace
 
-RecordSpec drill_record(int k, int topic) {
-    RecordSpec r;
+FixtureRecord drill_record(int k, int topic) {
+    FixtureRecord r;
     bool fghj = k % 2 == 0;
     r.number = k;
     r.correct = 1 + k % 4;
@@ -66,10 +66,10 @@ RecordSpec drill_record(int k, int topic) {
     return r;
 }
 
-std::string drill_file_text(DrillLayout layout, const std::vector<RecordSpec>& records) {
+std::string drill_file_text(DrillLayout layout, const std::vector<FixtureRecord>& records) {
     std::string index = "  0";
     std::vector<std::vector<std::string>> bodies;
-    for (const RecordSpec& r : records) bodies.push_back(record_lines(layout, r));
+    for (const FixtureRecord& r : records) bodies.push_back(record_lines(layout, r));
     for (std::size_t j = 0; j < 14; ++j) {
         char f[8];
         if (j + 1 < bodies.size()) std::snprintf(f, sizeof f, "%3d", static_cast<int>(bodies[j].size()));
@@ -83,9 +83,9 @@ std::string drill_file_text(DrillLayout layout, const std::vector<RecordSpec>& r
 }
 
 std::string drill_file_text(DrillLayout layout, int first, int count_of, int topic) {
-    std::vector<RecordSpec> records;
+    std::vector<FixtureRecord> records;
     for (int k = first; k < first + count_of; ++k) {
-        RecordSpec r = drill_record(k, topic);
+        FixtureRecord r = drill_record(k, topic);
         if (layout != DrillLayout::hinted) r.blocks[0] = {"Explained " + std::to_string(k) + "."};
         records.push_back(r);
     }

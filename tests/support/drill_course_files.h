@@ -17,10 +17,10 @@ enum class DrillLayout { hinted, organization, strategy };
 // choices on rows 1..4, right answer 1 + k % 4, letters by parity, topic
 // `topic`; blocks "Why choice c." (one block "Explained k." in the one-block
 // layouts); strategy questions on passage 1 + (k - 1) / 3.
-RecordSpec drill_record(int k, int topic);
+FixtureRecord drill_record(int k, int topic);
 // A drill question file of `records` in `layout`; the one-block layouts take
 // blocks[0] as their block.
-std::string drill_file_text(DrillLayout layout, const std::vector<RecordSpec>& records);
+std::string drill_file_text(DrillLayout layout, const std::vector<FixtureRecord>& records);
 // Questions first..first+count-1 of topic `topic`.
 std::string drill_file_text(DrillLayout layout, int first, int count, int topic);
 // A drill passage: `lines` lines after line 1, line i reading "S<n> line <i>".

@@ -13,12 +13,12 @@ QuestionCourse::QuestionCourse(const char* help_file, const std::string& scores)
     folder.write("se_zel.dat", scores);
 }
 
-void QuestionCourse::replace(const RecordSpec& spec) const {
-    int file = file_of_question(spec.number);
-    std::vector<RecordSpec> records;
+void QuestionCourse::replace(const FixtureRecord& record) const {
+    int file = file_of_question(record.number);
+    std::vector<FixtureRecord> records;
     for (int p = 0; p < 15; ++p) {
         int k = (file - 1) * 15 + p + 1;
-        records.push_back(k == spec.number ? spec : standard_record(k));
+        records.push_back(k == record.number ? record : standard_record(k));
     }
     folder.write_dos(test_question_file(file), question_file_text(records));
 }

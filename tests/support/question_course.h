@@ -21,7 +21,7 @@ struct QuestionCourse {
     MemoryConsole con;
 
     // Replaces question k's record of the standard course.
-    void replace(const RecordSpec& spec) const;
+    void replace(const FixtureRecord& record) const;
     std::string at(int row, int col, int length) const { return con.text(row, col, length); }
     std::string scores() const { return folder.read("se_zel.dat"); }
     // The answer characters of the score file (after its fifth line).

@@ -6,7 +6,7 @@ namespace zel::testing {
 
 namespace {
 
-std::string header(const RecordSpec& r) {
+std::string header(const FixtureRecord& r) {
     char line[64];
     std::snprintf(line, sizeof line, "%3d%3d%3d%3d%3d%3d%3d%3d%3d%3d%3d%3d%3d%3d%3d\n",
                   static_cast<int>(r.stem.size()), static_cast<int>(r.blocks[0].size()),
@@ -16,7 +16,7 @@ std::string header(const RecordSpec& r) {
     return line;
 }
 
-std::size_t record_lines(const RecordSpec& r) {
+std::size_t record_lines(const FixtureRecord& r) {
     std::size_t n = 1 + r.stem.size() + r.hint.size();
     for (const auto& b : r.blocks) n += b.size();
     return n;
@@ -28,8 +28,8 @@ void add_lines(std::string& text, const std::vector<std::string>& lines) {
 
 }  // namespace
 
-RecordSpec standard_record(int k) {
-    RecordSpec r;
+FixtureRecord standard_record(int k) {
+    FixtureRecord r;
     bool fghj = k % 2 == 0;
     r.number = k;
     r.correct = 1 + k % 4;
@@ -48,7 +48,7 @@ std::vector<std::string> numbered_lines(const std::string& prefix, int count) {
     return lines;
 }
 
-std::string question_file_text(const std::vector<RecordSpec>& records) {
+std::string question_file_text(const std::vector<FixtureRecord>& records) {
     std::string text = "  0";
     for (std::size_t j = 0; j < 14; ++j) {
         char field[8];
@@ -57,7 +57,7 @@ std::string question_file_text(const std::vector<RecordSpec>& records) {
         text += field;
     }
     text += "\nfree line\n";
-    for (const RecordSpec& r : records) {
+    for (const FixtureRecord& r : records) {
         text += header(r);
         add_lines(text, r.stem);
         for (const auto& b : r.blocks) add_lines(text, b);
@@ -67,7 +67,7 @@ std::string question_file_text(const std::vector<RecordSpec>& records) {
 }
 
 std::string question_file_text(int file_index, int count) {
-    std::vector<RecordSpec> records;
+    std::vector<FixtureRecord> records;
     for (int p = 0; p < count; ++p) records.push_back(standard_record((file_index - 1) * 15 + p + 1));
     return question_file_text(records);
 }

@@ -10,7 +10,7 @@
 namespace zel::testing {
 
 // One question record in the test files' layout.
-struct RecordSpec {
+struct FixtureRecord {
     int number = 1;
     int correct = 1;
     std::vector<std::string> stem;
@@ -25,12 +25,12 @@ struct RecordSpec {
 // Question k of the standard course: odd ones lettered A B C D, even ones
 // F G H J; the stem's first line reads "Stem of question k."; right answer
 // 1 + k % 4; blocks "Why choice c."; topic 1; passage 5 + its file.
-RecordSpec standard_record(int k);
+FixtureRecord standard_record(int k);
 // The lines "<prefix> 1", "<prefix> 2", ...
 std::vector<std::string> numbered_lines(const std::string& prefix, int count);
 
 // A question file holding `records` in order, its index line computed.
-std::string question_file_text(const std::vector<RecordSpec>& records);
+std::string question_file_text(const std::vector<FixtureRecord>& records);
 // File 1..5 of the standard course; a file may hold fewer than 15 (`count`).
 std::string question_file_text(int file_index, int count = 15);
 // Passage p (6..10): 40 lines after line 1, line i reading "P<p> line <i>".

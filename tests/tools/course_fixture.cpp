@@ -1,21 +1,22 @@
 #include "course_fixture.h"
 
+#include <deque>
 #include <fstream>
 #include <sstream>
 #include <unistd.h>
 
 #include "course_format.h"
+#include "temp_folder.h"
 #include "text.h"
 
 namespace zel::tools::testing {
 
 namespace fs = std::filesystem;
 
-fs::path temp_folder(const std::string& name) {
-    fs::path p = fs::temp_directory_path() / ("zel_tools_" + name + "_" + std::to_string(::getpid()));
-    fs::remove_all(p);
-    fs::create_directories(p);
-    return p;
+fs::path temp_folder(const std::string&) {
+    // The folders live until the test program ends, and go then.
+    static std::deque<zel::testing::TempFolder> folders;
+    return folders.emplace_back().path();
 }
 
 std::string read_bytes(const fs::path& file) {

@@ -11,7 +11,8 @@
 
 namespace zel::tools::testing {
 
-// A fresh empty folder under the system's temporary folder.
+// A fresh empty folder under the system's temporary folder, removed when
+// the test program ends.
 std::filesystem::path temp_folder(const std::string& name);
 
 // Writes passages/, questions/, skills/, help/ and se_zel.dat under `src`.

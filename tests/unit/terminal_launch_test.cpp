@@ -11,6 +11,7 @@
 #include <string>
 
 #include "launch.h"
+#include "temp_folder.h"
 
 namespace zel {
 namespace {
@@ -45,14 +46,8 @@ TEST(SiblingPath, ProgramFolderIsThatOfTheRunningExecutable) {
 // A folder of small shell scripts standing in for programs.
 class RunProgram : public ::testing::Test {
 protected:
-    std::filesystem::path dir;
-
-    void SetUp() override {
-        std::string tmpl = (std::filesystem::temp_directory_path() / "zel-launch-XXXXXX").string();
-        ASSERT_NE(mkdtemp(tmpl.data()), nullptr);
-        dir = tmpl;
-    }
-    void TearDown() override { std::filesystem::remove_all(dir); }
+    zel::testing::TempFolder folder;
+    const std::filesystem::path& dir = folder.path();
 
     std::string script(const std::string& name, const std::string& body, bool executable = true) {
         std::filesystem::path p = dir / name;
