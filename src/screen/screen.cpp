@@ -76,7 +76,7 @@ void Screen::make_window(int n, const std::string& title, int top, int left, int
     w.defined = true;
     w.title = title;
     w.border = border;
-    w.open = 0;
+    w.open = false;
     w.row = 0;
     w.col = 0;
 }
@@ -87,7 +87,7 @@ void Screen::open_window(int n, int style) {
     if (!w.defined) fatal_error(err::not_active, "OPEN_WINDOW");
     if (!w.open) {
         save_window_screen(n);
-        w.open = 1;
+        w.open = true;
     }
     if (w.border) draw_border(n, style);
     draw_title(n);
@@ -99,7 +99,7 @@ void Screen::close_window(int n, int release) {
     Window& w = window_table[n];
     w.row = 0;
     w.col = 0;
-    if (w.open == 1) restore_window_screen(n);
+    if (w.open) restore_window_screen(n);
     if (release == 1 && w.defined) {
         w.saved.clear();
         w.saved.shrink_to_fit();
@@ -126,7 +126,7 @@ void Screen::restore_window_screen(int n) {
             cell_char(r, c) = w.saved[i++];
             cell_attr(r, c) = w.saved[i++];
         }
-    w.open = 0;
+    w.open = false;
 }
 
 void Screen::draw_border(int n, int style) {

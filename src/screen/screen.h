@@ -39,7 +39,7 @@ struct Window {
     bool defined = false;                  // holds a save buffer
     std::string title;
     int border = 0;
-    int open = 0;
+    bool open = false;
 };
 
 // Exit statuses as DOS reports them.

@@ -10,7 +10,7 @@ namespace zel {
 
 struct TestClock {
     long deadline = 0;
-    int clock_on = 1;                // 1 shown, -1 hidden
+    bool clock_shown = true;         // F7 hides and shows it
     bool time_expired = false;
 
     void start(long now, int time_left) { deadline = now + time_left; }

@@ -131,13 +131,13 @@ bool TestSession::clock_step() {
         show_message(Message::time_expired);
         return false;
     }
-    if (clock.clock_on == 1) put_clock(clock_text(scores.time_left), attr::light_red);
+    if (clock.clock_shown) put_clock(clock_text(scores.time_left), attr::light_red);
     return true;
 }
 
 void TestSession::toggle_clock() {
-    clock.clock_on = -clock.clock_on;
-    if (clock.clock_on == -1) put_clock(clock_eraser(), attr::normal);
+    clock.clock_shown = !clock.clock_shown;
+    if (!clock.clock_shown) put_clock(clock_eraser(), attr::normal);
 }
 
 // The clock goes through window 0 at its corner; the cursor then goes back
