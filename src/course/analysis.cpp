@@ -1,6 +1,7 @@
 #include "analysis.h"
 
 #include "dos_file.h"
+#include "score_file.h"
 
 namespace zel {
 
@@ -38,13 +39,11 @@ AnalysisFile read_values(TextFile& file) {
     std::string values;
     for (int c; static_cast<int>(values.size()) < value_count && (c = file.get_char()) >= 0;)
         values += static_cast<char>(c);
-    if (static_cast<int>(values.size()) < value_count) {
-        result.problem = AnalysisFileProblem::malformed;
+    // The values read are kept whatever is wrong with them; the missing ones are 0.
+    if (static_cast<int>(values.size()) < value_count)
         result.detail = "only " + std::to_string(values.size()) + " of its " + std::to_string(value_count) + " digits";
-        return result;
-    }
-    // The first value out of its range, in the order of the file, is named.
-    for (int i = 0; i < value_count; ++i) {
+    // Otherwise the first value out of its range, in the order of the file, is named.
+    for (int i = 0; i < static_cast<int>(values.size()); ++i) {
         const bool is_key = i < scored_questions;
         const int q = is_key ? i : i - scored_questions;
         const unsigned char ch = static_cast<unsigned char>(values[static_cast<std::size_t>(i)]);
@@ -104,7 +103,7 @@ AnalysisCounts compute_analysis(std::span<const int> answers, const AnalysisData
         const int item = item_topic(data.question_items[i]) != 0 ? data.question_items[i] : 0;
         const int answer = i < answers.size() ? answers[i] : 0;
         ++counts.item_question_count[static_cast<std::size_t>(item)];
-        if (answer >= 1 && answer <= 4 && answer == data.answer_key[i]) {
+        if (answer != skip_code && answer == data.answer_key[i]) {
             ++counts.total_correct;
             ++counts.item_correct_count[static_cast<std::size_t>(item)];
         }

@@ -37,6 +37,10 @@ enum class AnalysisFileProblem {
 };
 
 struct AnalysisFile {
+    // The values as a text-mode reader takes them: a character that is no
+    // digit is 0, and so is every value after the end of the file. They are
+    // there for a malformed file too (prepscor scores with them; the class
+    // report refuses such a file).
     AnalysisData data;
     AnalysisFileProblem problem = AnalysisFileProblem::none;
     std::string detail;   // what is malformed, e.g. "key of question 7 is 0, not 1..4"
@@ -59,8 +63,9 @@ struct AnalysisCounts {
 };
 
 // Counts the first 75 answer codes (missing ones count as 0) against the
-// key. Only a choice (1..4) equal to the key is right: a skipped (9) or
-// never shown (0) question never is.
+// key: a code equal to its key digit is right, except that a skipped
+// question (9) never is. With a key of 1..4 a question never shown (0) is
+// never right either; a key of 0 (a file that ends early) matches it.
 AnalysisCounts compute_analysis(std::span<const int> answers, const AnalysisData& data);
 
 // correct / questions * 100 in single precision; 0 for no questions.

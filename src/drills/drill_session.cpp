@@ -1,7 +1,8 @@
 #include "course_files.h"
 #include "drill_session.h"
 
-#include <cctype>
+#include "dos_file.h"
+
 #include <string>
 
 #include "question_record.h"
@@ -12,18 +13,7 @@ namespace zel {
 namespace {
 
 const char* const argument_names[] = {"", "status topic", "first file", "last file"};
-
-// A decimal number: leading blanks, then digits and nothing else.
-bool parse_number(const char* text, int& value) {
-    while (*text == ' ') ++text;
-    if (!std::isdigit(static_cast<unsigned char>(*text))) return false;
-    long v = 0;
-    for (; std::isdigit(static_cast<unsigned char>(*text)); ++text)
-        if ((v = v * 10 + (*text - '0')) > 9999) return false;
-    if (*text != '\0') return false;
-    value = static_cast<int>(v);
-    return true;
-}
+constexpr int first_topic = 1, last_topic = 6;
 
 }  // namespace
 
@@ -41,9 +31,15 @@ DrillArguments read_drill_arguments(Screen& screen, const DrillProgram& program,
                                 std::string(argv[i]) + "\" " + why;
             screen.fatal_error(err::range_error, label.c_str());
         };
-        if (!parse_number(argv[i], values[i])) fail("is not a number");
+        // As the C library reads a number: leading blanks, digits up to the
+        // first other character, 0 when there are none.
+        values[i] = atoi_prefix(argv[i]);
         if (i >= 2 && (values[i] < program.first_file_index || values[i] > program.last_file_index))
             fail(std::string("names no question file of ") + program.name + " (" + range + ")");
+        // SESSION STATUS counts by topic: one outside the table would be shown
+        // without a name.
+        if (i == 1 && (values[i] < first_topic || values[i] > last_topic))
+            fail("names no topic (" + std::to_string(first_topic) + ".." + std::to_string(last_topic) + ")");
     }
     return {values[1], values[2], values[3]};
 }

@@ -18,9 +18,10 @@ struct DrillArguments {
     int last_file = 0;
 };
 
-// Reads the arguments; missing ones, ones that are not numbers and file
-// indexes outside the program's table end the program with a fatal error
-// that names the argument.
+// Reads the arguments as decimal numbers (leading blanks, the digits up to
+// the first other character, 0 when there are none); missing arguments, file
+// indexes outside the program's table and a topic outside 1..6 end the
+// program with a fatal error that names the argument.
 DrillArguments read_drill_arguments(Screen& screen, const DrillProgram& program, int argc, char** argv);
 
 struct DrillSession {

@@ -353,9 +353,11 @@ TEST(Drills, BadArgumentsEndWithAnErrorThatNamesThem) {
     } cases[] = {
         {{"prepsk1"}, "is started with a status topic, a first and a last question file (3..10)"},
         {{"prepsk1", "1", "3"}, "is started with"},
-        {{"prepsk1", "1", "3", "x"}, "argument 3 (last file) \"x\" is not a number"},
-        {{"prepsk1", "1", "", "4"}, "argument 2 (first file) \"\" is not a number"},
-        {{"prepsk1", "one", "3", "4"}, "argument 1 (status topic) \"one\" is not a number"},
+        {{"prepsk1", "1", "3", "x"}, "argument 3 (last file) \"x\" names no question file of prepsk1 (3..10)"},
+        {{"prepsk1", "1", "", "4"}, "argument 2 (first file) \"\" names no question file of prepsk1"},
+        {{"prepsk1", "one", "3", "4"}, "argument 1 (status topic) \"one\" names no topic (1..6)"},
+        {{"prepsk1", "7", "3", "4"}, "argument 1 (status topic) \"7\" names no topic (1..6)"},
+        {{"prepsk1", "0", "3", "4"}, "argument 1 (status topic) \"0\" names no topic (1..6)"},
         {{"prepsk1", "1", "11", "12"}, "argument 3 (last file) \"12\" names no question file of prepsk1 (3..10)"},
         {{"prepsk1", "1", "2", "4"}, "argument 2 (first file) \"2\" names no question file of prepsk1"},
     };
@@ -367,6 +369,16 @@ TEST(Drills, BadArgumentsEndWithAnErrorThatNamesThem) {
         EXPECT_TRUE(has(first_line(r.after_exit_text), c.names)) << first_line(r.after_exit_text);
         EXPECT_TRUE(has(first_line(r.after_exit_text), "ERROR : range error ARGUMENTS: ")) << c.names;
     }
+}
+
+// The arguments are read as the C library reads a number: what follows the
+// digits is not looked at.
+TEST(Drills, ArgumentsAreReadUpToTheirFirstNonDigit) {
+    DrillCourse t(hinted);
+    t.args = {"prepsk1", "1x", " 3", "4 files"};
+    t.con.keys({key::space, key::f8});
+    EXPECT_FALSE(t.run().exited);
+    EXPECT_EQ(t.at(20, 12, 20), topic_name(1));
 }
 
 TEST(Drills, MissingAndOversizedFilesEndWithTheirLabels) {

@@ -214,10 +214,6 @@ TEST(ScoreReport, EscEndsAtOnceAndTouchesNothing) {
 }
 
 TEST(ScoreReport, MissingOrFaultyFilesEndWithTheirFatalError) {
-    std::string short_key = testing::key_file();
-    short_key.pop_back();
-    std::string item_7 = testing::fixture_items;
-    item_7[40] = '7';
     struct Case {
         const char* what;
         const char* file;
@@ -230,10 +226,6 @@ TEST(ScoreReport, MissingOrFaultyFilesEndWithTheirFatalError) {
         {"empty score file", "se_zel.dat", "", "", "ERROR : I/O error READ_SCORES"},
         {"no key file", "ze_zel.dat", nullptr, "", "ERROR : can't open file READ_SCORES"},
         {"empty key file", "ze_zel.dat", "", "", "ERROR : I/O error READ_SCORES"},
-        {"a digit short", "ze_zel.dat", "", short_key,
-         "ERROR : I/O error READ_SCORES ze_zel.dat: only 149 of its 150 digits"},
-        {"an item 7", "ze_zel.dat", "", testing::key_file(testing::fixture_key, item_7),
-         "ERROR : I/O error READ_SCORES ze_zel.dat: item of question 41 is 7, not 1..6"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -251,6 +243,42 @@ TEST(ScoreReport, MissingOrFaultyFilesEndWithTheirFatalError) {
         EXPECT_EQ(testing::first_line(r.after_exit_text), c.line);
         EXPECT_TRUE(shows(con, 22, 0, c.line));
         EXPECT_EQ(con.keys_left(), 2u);
+    }
+}
+
+// A key file that ends early, or holds digits outside the key's or the
+// items' range, is read as it stands: the report is shown, scored with the
+// values it has (the missing ones 0; a key of 0 matches a question never
+// shown, a skipped question is never right; an item outside 1..6 belongs to
+// no row).
+TEST(ScoreReport, AShortOrOddKeyFileIsScoredAsItStands) {
+    std::string nine_keys(testing::fixture_key.size(), '9');
+    std::string item_7 = testing::fixture_items;
+    item_7[0] = '7';
+    struct Case {
+        const char* what;
+        std::string key_file;
+        std::string answers;
+        const char* correct;
+    } cases[] = {
+        // Questions 1 right, 2 wrong, 3 and 4 never shown against keys 3 and
+        // 4, 5..75 never shown against the missing keys.
+        {"four digits", "KEY\r\n1234", "13" + std::string(73, '0'), "Questions Correct   =   72"},
+        {"keys of 9", testing::key_file(nine_keys, testing::fixture_items), std::string(75, '9'),
+         "Questions Correct   =    0"},
+        {"an item 7", testing::key_file(testing::fixture_key, item_7), testing::fixture_key,
+         "Questions Correct   =   75"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ReportCourse course;
+        course.folder.write("ze_zel.dat", c.key_file);
+        course.folder.write("se_zel.dat", "Ann Lee\r\n0000\r\n0000\r\n4\r\n99\r\n" + c.answers);
+        MemoryConsole con;
+        con.keys({key::space});
+        testing::RunResult r = run_prepscor(con);
+        EXPECT_FALSE(r.exited && r.status == 99) << testing::first_line(r.after_exit_text);
+        EXPECT_TRUE(shows(con, 4, 12, c.correct)) << con.text(4, 0, 80);
     }
 }
 

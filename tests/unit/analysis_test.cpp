@@ -62,13 +62,33 @@ TEST(Analysis, CountsAndPercentagesForTheEdgeCases) {
     }
 }
 
-TEST(Analysis, ASkippedOrUnseenQuestionIsNeverRightWhateverTheKeySays) {
+// A skipped question is never right, even against a key digit 9; a key of 0,
+// as a file that ends early leaves it, matches a question never shown.
+TEST(Analysis, ASkippedQuestionIsNeverRightAndAKeyOfZeroMatchesAnUnseenOne) {
     AnalysisData data = fixture_data();
     data.answer_key[0] = 9;
     data.answer_key[1] = 0;
-    AnalysisCounts counts = compute_analysis(answers_from("90" + std::string(73, '0')), data);
-    EXPECT_EQ(counts.total_correct, 0);
-    EXPECT_EQ(counts.item_correct_count[1], 0);
+    AnalysisCounts counts = compute_analysis(answers_from("90" + std::string(73, '9')), data);
+    EXPECT_EQ(counts.total_correct, 1);
+    EXPECT_EQ(counts.item_correct_count[static_cast<std::size_t>(data.question_items[1])], 1);
+}
+
+// The values of a file that is short or holds other digits are kept as read
+// (the missing ones 0), with the fault named for a reader that refuses it.
+TEST(Analysis, AShortOrOddFileIsReadAsItStandsAndNamedMalformed) {
+    AnalysisFile shortened = parse_analysis_data("KEY\n1234");
+    EXPECT_EQ(shortened.problem, AnalysisFileProblem::malformed);
+    EXPECT_EQ(shortened.detail, "only 4 of its 150 digits");
+    EXPECT_EQ(shortened.data.answer_key[3], 4);
+    EXPECT_EQ(shortened.data.answer_key[4], 0);
+    EXPECT_EQ(shortened.data.question_items[0], 0);
+    std::string nines = fixture_key;
+    nines[2] = '9';
+    AnalysisFile nine = parse_analysis_data(key_file(nines, fixture_items));
+    EXPECT_EQ(nine.problem, AnalysisFileProblem::malformed);
+    EXPECT_EQ(nine.detail, "key of question 3 is 9, not 1..4");
+    EXPECT_EQ(nine.data.answer_key[2], 9);
+    EXPECT_EQ(nine.data.question_items[74], fixture_items[74] - '0');
 }
 
 TEST(Analysis, AnItemWithNoQuestionsShowsZeroPercent) {
