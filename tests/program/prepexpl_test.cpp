@@ -215,6 +215,18 @@ TEST(PrepexplSearch, CorrectAnswersAreFoundInTurnAndTheSearchTurnsAtTheEnd) {
     EXPECT_EQ(t.at(11, 3, 40), std::string(40, ' '));             // over the searching screen
 }
 
+// A search that turns round at the LAST QUESTION prompt examines question 75
+// again; it is counted once, so the one right answer is found again.
+TEST(PrepexplSearch, TheOnlyMatchIsFoundAgainAfterTheSearchTurns) {
+    std::string answers(75, '9');
+    answers[0] = right_answers()[0];
+    ExplCourse t(answers);
+    t.begin(correct_only, from_1).con.keys({key::space, key::space});
+    EXPECT_FALSE(t.run().exited);
+    EXPECT_EQ(t.question_on_screen(), 1);
+    EXPECT_EQ(t.at(22, 19, 27), std::string(27, ' '));            // no NO MATCHES line
+}
+
 TEST(PrepexplSearch, AFruitlessSearchFromALaterStartStopsAtThePrompts) {
     ExplCourse t(std::string(75, '9'));
     t.begin(correct_only, from_16);

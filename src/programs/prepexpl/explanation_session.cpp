@@ -51,7 +51,7 @@ void ExplanationSession::run() {
         stage.open_frame();
         if (first_pass == 0) show_help_page(stage.screen, stage.help, 0, question_help_window);
         ++first_pass;
-        run_correct = run_incorrect = 0;
+        reset_search_counts();
         select_review_mode();
         select_start_point();
         stage.walk.open_file(stage.walk.file_index);

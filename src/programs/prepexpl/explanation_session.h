@@ -3,6 +3,8 @@
 // only the right or the wrong ones. It reads the score file and never writes.
 #pragma once
 
+#include <bitset>
+
 #include "question_record.h"
 #include "question_stage.h"
 #include "score_file.h"
@@ -45,6 +47,10 @@ struct ExplanationSession {
     ReviewMode review_mode = ReviewMode::all;
     int search_direction = review::forward;
     int run_correct = 0, run_incorrect = 0;
+    // The questions the counts hold: a search that turns round at an end
+    // examines the last question again, and it must not count twice.
+    std::bitset<question_total + 1> counted;
+    void reset_search_counts();
     bool searching = false;              // the searching screen is up
     bool passage_behind_search = false;  // a passage was loaded under it
 

@@ -77,8 +77,13 @@ int ExplanationSession::search_step() {
         stage.screen.window_puts(prepexpl_window::search, "S E A R C H I N G", attr::light_red);
     }
     const bool right = given_answer() == record.correct_choice;
-    if (right) ++run_correct;
-    else ++run_incorrect;
+    const int q = record.question_number;
+    const bool first_time = q < 1 || q > question_total || !counted.test(static_cast<std::size_t>(q));
+    if (q >= 1 && q <= question_total) counted.set(static_cast<std::size_t>(q));
+    if (first_time) {
+        if (right) ++run_correct;
+        else ++run_incorrect;
+    }
     if (record.question_number == question_total) {
         if (run_correct == question_total && review_mode == ReviewMode::incorrect) {
             take_down_search();
@@ -92,8 +97,13 @@ int ExplanationSession::search_step() {
     if ((review_mode == ReviewMode::correct && !right) || (review_mode == ReviewMode::incorrect && right))
         return search_direction;
     take_down_search();
-    run_correct = run_incorrect = 0;
+    reset_search_counts();
     return 0;
+}
+
+void ExplanationSession::reset_search_counts() {
+    run_correct = run_incorrect = 0;
+    counted.reset();
 }
 
 // The screen as it was before the search comes back; a passage loaded
