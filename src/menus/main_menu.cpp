@@ -84,7 +84,7 @@ struct MainMenu {
         screen.window_xy(0, 3, 0);
         screen.window_puts(0, "STUDENT: ", attr::normal);
         screen.window_xy(0, 3, 9);
-        screen.window_puts(0, scores.name, attr::cyan);
+        screen.window_puts_text(0, scores.name, attr::cyan);
         // Each line starts at column 22 of its own row: the newlines that end
         // a line bring the cursor back to column 0.
         for (int i = 0; i < 6; ++i) {

@@ -30,7 +30,7 @@ void show_student(Screen& screen, const std::string& name) {
     screen.window_xy(0, 0, 2);
     screen.window_puts(0, "STUDENT: ", attr::normal);
     screen.window_xy(0, 0, 11);
-    screen.window_puts(0, name, attr::cyan);
+    screen.window_puts_text(0, name, attr::cyan);
 }
 
 void show_topic(Screen& screen, int topic) {

@@ -180,9 +180,23 @@ int Screen::window_putchar(int n, int ch, int attribute) {
     }
     if (markup_mode == 1) attribute = attr::reverse;
     else if (markup_mode == 2) attribute = attr::yellow;
+    put_at_cursor(w, n, ch, attribute);
+    return 1;
+}
+
+int Screen::window_puts_text(int n, const std::string& text, int attribute) {
+    Window& w = checked_open(n, "WINDOW_PUTS");
+    for (char c : text) {
+        if (c == '\0') break;
+        put_at_cursor(w, n, static_cast<unsigned char>(c), attribute);
+    }
+    return 1;
+}
+
+void Screen::put_at_cursor(Window& w, int n, int ch, int attribute) {
     int screen_row = w.top + w.row + 1;
     int screen_col = w.left + w.col + 1;
-    if (screen_col >= w.right || screen_row >= w.bottom) return 1;
+    if (screen_col >= w.right || screen_row >= w.bottom) return;
     if (ch == '\n') {
         ++w.row;
         w.col = 0;
@@ -191,7 +205,6 @@ int Screen::window_putchar(int n, int ch, int attribute) {
         ++w.col;
     }
     window_xy(n, w.row, w.col);
-    return 1;
 }
 
 int Screen::window_xy(int n, int row, int col) {

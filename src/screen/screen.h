@@ -70,6 +70,9 @@ public:
     void restore_window_screen(int n);
     int window_puts(int n, const std::string& text, int attribute);
     int window_putchar(int n, int ch, int attribute);
+    // Writes data such as a student's name as it is: its "{", "}" and "@"
+    // are characters like any other, and the markup mode stays as it was.
+    int window_puts_text(int n, const std::string& text, int attribute);
     int window_xy(int n, int row, int col);
     int window_getchx(int n);
     int window_getche(int n);
@@ -105,6 +108,8 @@ public:
 
 private:
     Window& checked_open(int n, const char* label);
+    // One character at window n's cursor (a newline goes to the next row).
+    void put_at_cursor(Window& w, int n, int ch, int attribute);
     uint8_t* video_;
 };
 

@@ -92,6 +92,17 @@ TEST(MainMenu, EachStatusShowsItsTextAndMarksTheOptionsItOffers) {
     }
 }
 
+// A name is data: "@" is shown as typed, and the options after it keep their look.
+TEST(MainMenu, ANameWithMarkupCharactersIsShownAsTyped) {
+    CourseFolder folder;
+    write_menu_course(folder, score_file_with("Kim@Home", 0));
+    MemoryConsole con;
+    EXPECT_FALSE(run_menu(con).exited);
+    EXPECT_TRUE(shows(con, 4, 1, "STUDENT: Kim@Home"));
+    EXPECT_EQ(con.attr_at(4, 13), attr::cyan);
+    for (int option = 0; option < 6; ++option) EXPECT_EQ(con.attr_at(option_row(option), 27), attr::normal);
+}
+
 TEST(MainMenu, AnOfferedLetterStartsItsProgramAtOnceOthersAreIgnored) {
     for (const StatusLayout& s : status_layouts) {
         for (char letter : std::string("abcdef")) {

@@ -126,6 +126,18 @@ TEST(ScoreReport, TheReportForOneScore) {
     EXPECT_EQ(con.printer_checks, 0);
 }
 
+// A name is data: "@" is shown as typed, and the labels after it keep their look.
+TEST(ScoreReport, ANameWithMarkupCharactersIsShownAsTyped) {
+    ReportCourse course("Kim@Home");
+    MemoryConsole con;
+    con.keys({key::space});
+    EXPECT_FALSE(run_prepscor(con).exited);
+    EXPECT_TRUE(shows(con, 1, 2, "STUDENT:  Kim@Home"));
+    EXPECT_EQ(con.attr_at(1, 15), attr::cyan);
+    EXPECT_EQ(con.attr_at(3, 12), attr::normal);
+    EXPECT_EQ(con.attr_at(8, 6), attr::normal);
+}
+
 TEST(ScoreReport, F9PrintsTheWholeReportEveryTimeAndGivesTheScreenBack) {
     const std::string name = "Alexandra Montgomery-B";   // 22 characters
     for (int presses : {1, 2}) {

@@ -62,6 +62,22 @@ TEST(PreptestScreen, AFreshTestOpensAtQuestionOneLaidOutAsTheScreenTableSays) {
     EXPECT_EQ(t.con.char_at(9, 75), static_cast<char>(217));
 }
 
+// A name is data: "@", "{" and "}" are shown as typed and change the look
+// of nothing after them.
+TEST(PreptestScreen, ANameWithMarkupCharactersIsShownAsTyped) {
+    TestCourse t;
+    t.folder.write("se_zel.dat", fresh_score_file("Kim@Home{x}"));
+    t.con.keys({key::space});
+    EXPECT_TRUE(t.run().waiting);
+    expect_cells(t, {
+        {1, 12, "Kim@Home{x}", 3},
+        {1, 56, "TIME LEFT: 45:00", 12},
+        {11, 3, "Stem of question 1.", 3},
+        {22, 1, " SKIP   A     B     C     D", 7},
+        {23, 3, "X", 3},
+    });
+}
+
 TEST(PreptestScreen, ATestLeftAtQuestionTwentyOneResumesThereInTheSecondFile) {
     TestCourse t;
     t.folder.write("se_zel.dat", score_file(given_answers(20), 1500));

@@ -86,7 +86,8 @@ struct ScoreReport {
 
     void show_summary() {
         put(0, 1, "STUDENT: ", attr::normal);
-        put(0, 11, scores.name, attr::cyan);
+        screen.window_xy(page_window, 0, 11);
+        screen.window_puts_text(page_window, scores.name, attr::cyan);
         put(total_row.row, label_col, total_row.label, attr::normal);
         put(total_row.row, value_col, "75", attr::cyan);
         put(correct_row.row, label_col, correct_row.label, attr::normal);
