@@ -51,7 +51,7 @@ int every_position(int index);
 // The screen of a drill without passages (prepsk1, prepsk2): a framed window
 // 0, the question window over rows 3..21, the key bar under the answer rows.
 QuestionProgram screen_without_passages(const HeaderLayout* layout);
-// The answer rows from window-0 row `letter_row`, keys read without echo.
+// The answer rows from window-0 row `letter_row`.
 AnswerLayout answers(int letter_row, bool letters_after_answer);
 // SESSION STATUS with `heads`, the counts from row 3, the message on row 5.
 StatusLayout status(std::vector<StatusHead> heads);

@@ -30,7 +30,6 @@ AnswerLayout answers(int letter_row, bool letters_after_answer) {
         .letter_row = letter_row,
         .explanation = explanation,
         .hint = hint,
-        .echo_keys = false,
         .letters_after_answer = letters_after_answer,
     };
 }

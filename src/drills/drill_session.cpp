@@ -91,7 +91,7 @@ int DrillSession::present_question() {
 
 void DrillSession::show_status(bool at_end) {
     show_session_status(stage.screen, program.status, {program.count_line(counts, arguments.status_topic)},
-                        at_end ? "-LAST QUESTION- " : no_status_message, at_end, program.answers.echo_keys);
+                        at_end ? "-LAST QUESTION- " : no_status_message, at_end);
 }
 
 int run_drill(const DrillProgram& program, Console& console, int argc, char** argv) {

@@ -31,7 +31,9 @@ void ShownText::hide(Screen& screen) {
     up = false;
 }
 
-int AnswerArea::read_key() { return layout.echo_keys ? screen.window_getchx(0) : screen.window_getche(0); }
+// Keys are never echoed: a key the screen refuses must leave no mark on it,
+// and one it takes changes the answer rows at once.
+int AnswerArea::read_key() { return screen.window_getche(0); }
 
 bool AnswerArea::common_key(int k) {
     if (key_char(k) != 0) return false;

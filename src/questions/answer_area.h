@@ -25,7 +25,6 @@ struct AnswerLayout {
     int letter_row;                   // window-0 row of the letters; the brackets are on the next
     TextWindowPlace explanation;      // the explanation of a choice
     TextWindowPlace hint;             // the hint (two-try programs)
-    bool echo_keys;                   // keys are read with echo (window_getchx), else without
     bool letters_after_answer;        // the letter row comes back after an answer (else blank)
 };
 

@@ -14,7 +14,7 @@ void TopicCounts::right(int topic, int try_number) {
 }
 
 void show_session_status(Screen& screen, const StatusLayout& layout, const std::vector<std::string>& count_lines,
-                         const char* message, bool at_end, bool echo_keys) {
+                         const char* message, bool at_end) {
     const int w = layout.window;
     screen.open_window(w, 2);
     screen.clear_window(w);
@@ -31,8 +31,8 @@ void show_session_status(Screen& screen, const StatusLayout& layout, const std::
     screen.window_puts(w, message, attr::light_red);
     screen.window_xy(w, layout.message_row + 1, at_end ? 20 : 15);
     screen.window_puts(w, at_end ? "<ESC> EXIT" : "<SPACE BAR> CONTINUE", attr::normal);
-    const int closing = at_end ? 27 : ' ';
-    while (key_char(echo_keys ? screen.window_getchx(0) : screen.window_getche(0)) != closing) {
+    const int closing = at_end ? character::esc : character::space;
+    while (key_char(screen.window_getche(0)) != closing) {
     }
     screen.close_window(w, 0);
 }

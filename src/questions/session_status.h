@@ -41,6 +41,6 @@ extern const char* const no_status_message;
 
 // Shows the window; returns when the student presses Esc (`at_end`) or Space.
 void show_session_status(Screen& screen, const StatusLayout& layout, const std::vector<std::string>& count_lines,
-                         const char* message, bool at_end, bool echo_keys);
+                         const char* message, bool at_end);
 
 }  // namespace zel

@@ -185,6 +185,21 @@ TEST(PreptutrAnswer, WrongThenRightWithTheHintBetween) {
     EXPECT_EQ(t.saved_answers()[0], '1');                  // the first try is the answer
 }
 
+// A key the screen does not take leaves no mark on it: the refused first
+// choice, a letter of the other set, control characters, Backspace.
+TEST(PreptutrAnswer, RefusedKeysLeaveNoMark) {
+    TutorCourse t;
+    t.replace(four_row_record());
+    auto answer_rows = [&] { return t.at(22, 0, 80) + t.at(23, 0, 80) + t.at(24, 0, 80); };
+    t.con.keys({key::space, 'a', key::space});                 // the second try
+    t.run();
+    const std::string before = answer_rows();
+    t.con.keys({key::space, 'a', key::space, 'a', 'g', 1, 9, key::backspace, 'x'});
+    EXPECT_FALSE(t.run().exited);
+    EXPECT_EQ(answer_rows(), before);
+    EXPECT_EQ(t.at(23, 1, 10), " [*]    [X");
+}
+
 TEST(PreptutrAnswer, WrongTwiceShowsBothExplanationsInTurn) {
     TutorCourse t;
     t.replace(four_row_record());

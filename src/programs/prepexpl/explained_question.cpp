@@ -119,7 +119,7 @@ const KeyBinding<ExplanationSession> explained_question_keys[] = {
 // The question's keys until one of them leaves it.
 int ExplanationSession::explanation_keys() {
     for (;;) {
-        int r = run_key<ExplanationSession>(explained_question_keys, *this, stage.screen.window_getchx(0));
+        int r = run_key<ExplanationSession>(explained_question_keys, *this, stage.screen.window_getche(0));
         if (r != keep_waiting) return r;
     }
 }

@@ -77,7 +77,7 @@ int ExplanationSession::end_prompt(int kind) {
     stage.screen.window_xy(prepexpl_window::prompt, 5, 8);
     stage.screen.window_puts(prepexpl_window::prompt, "SPACE BAR to CONTINUE : <ESC> to EXIT", attr::normal);
     int ch;
-    do ch = key_char(stage.screen.window_getchx(0));
+    do ch = key_char(stage.screen.window_getche(0));
     while (ch != character::esc && ch != character::space);
     stage.screen.close_window(prepexpl_window::prompt, 0);
     return ch;

@@ -42,7 +42,7 @@ int choose(Screen& screen, const OptionLine (&lines)[N]) {
     for (const OptionLine& line : lines) put_line(screen, line.row, line.text, attr::normal);
     put_line(screen, 12, exit_line, attr::normal);
     for (;;) {
-        int k = screen.window_getchx(0);
+        int k = screen.window_getche(0);
         if (key_char(k) == character::esc) exit_program(status::regular);
         if (key_char(k) != 0) continue;
         for (const OptionLine& line : lines)

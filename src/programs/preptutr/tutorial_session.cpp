@@ -24,7 +24,6 @@ const AnswerLayout tutorial_answers{
     .letter_row = 21,                        // letters on window-0 row 21, brackets on row 22
     .explanation = {2, 21, 32, 76, 2},       // bottom row 21, columns 32..76
     .hint = {3, 21, 31, 75, 4},              // a column further left
-    .echo_keys = true,
     .letters_after_answer = true,
 };
 
@@ -102,7 +101,7 @@ void TutorialSession::show_status(TutorialStatus kind) {
         lines.push_back(line);
     }
     show_session_status(stage.screen, tutorial_status, lines, status_messages[static_cast<int>(kind)],
-                        kind == TutorialStatus::last_question, true);
+                        kind == TutorialStatus::last_question);
 }
 
 // The status follows question 75: answered, the tutorial is complete.
