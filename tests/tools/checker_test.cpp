@@ -512,7 +512,8 @@ TEST_F(Checker, SkillFilesAreCheckedWithTheirOwnLayout) {
         std::vector<Record> rs;
         for (int n = 1; n <= 15; ++n) {
             Record r;
-            r.stem = {"Which is right?", "", "A. one", "B. two", "C. three", "D. four"};
+            const std::string k = std::to_string(n);  // no two questions with the same choices
+            r.stem = {"Which is right?", "", "A. one " + k, "B. two " + k, "C. three " + k, "D. four " + k};
             r.choice_rows = {2, 3, 4, 5};
             r.blocks = {{"The explanation."}};
             r.hint = std::vector<std::string>(static_cast<std::size_t>(n >= 13 ? hint_lines : 1), "hint");
