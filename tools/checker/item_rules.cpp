@@ -102,11 +102,46 @@ std::string giveaway(const std::string& text, const KeyWords& key, const std::ve
 
 // ---- (b) repeated items
 
+std::vector<std::string> blank_separated(const std::string& s) {
+    std::vector<std::string> parts;
+    std::string cur;
+    for (char c : s + " ") {
+        if (c != ' ') {
+            cur += c;
+        } else if (!cur.empty()) {
+            parts.push_back(cur);
+            cur.clear();
+        }
+    }
+    return parts;
+}
+
+// The four choices as a set of what sets them apart: lower case, without the
+// words at the start and at the end that all four share ("where its
+// director" and "where it's director" are "its" and "it's"), sorted.
+// `portions_for_no_change`: "NO CHANGE" read as the portion it keeps.
 std::vector<std::string> choice_set(const ItemText& item, bool portions_for_no_change) {
-    std::vector<std::string> set;
+    std::vector<std::vector<std::string>> parts;
     for (const std::string& c : item.choices)
-        set.push_back(normalized(portions_for_no_change && is_no_change(c) && !item.portion.empty()
-                                     ? item.portion : c));
+        parts.push_back(blank_separated(normalized(
+            portions_for_no_change && is_no_change(c) && !item.portion.empty() ? item.portion : c)));
+    auto all_keep_one_more = [&](std::size_t taken) {
+        return std::all_of(parts.begin(), parts.end(), [&](const auto& p) { return p.size() > taken + 1; });
+    };
+    std::size_t front = 0, back = 0;
+    auto shared = [&](auto at) {
+        return std::all_of(parts.begin(), parts.end(), [&](const auto& p) { return at(p) == at(parts[0]); });
+    };
+    while (all_keep_one_more(front + back) && shared([&](const auto& p) { return p[front]; })) ++front;
+    while (all_keep_one_more(front + back) &&
+           shared([&](const auto& p) { return p[p.size() - 1 - back]; }))
+        ++back;
+    std::vector<std::string> set;
+    for (const auto& p : parts) {
+        std::string middle;
+        for (std::size_t i = front; i + back < p.size(); ++i) middle += (middle.empty() ? "" : " ") + p[i];
+        set.push_back(middle);
+    }
     std::sort(set.begin(), set.end());
     return set;
 }
@@ -202,25 +237,37 @@ void check_repeated_items(const std::vector<QuestionFileItems>& files, Findings&
             Compared c{&item, choice_set(item, false), choice_set(item, true),
                        content_words(item.stem + " " + item.passage_sentence)};
             const std::string what = "question " + n2s(item.number);
+            // Each item is reported once, against the first item it repeats
+            // or else the one whose stem it is closest to.
+            const std::vector<std::string>* shared = nullptr;
+            auto same = std::find_if(seen.begin(), seen.end(), [&](const Compared& before) {
+                shared = c.shown == before.shown ? &c.shown : c.meant == before.meant ? &c.meant : nullptr;
+                return shared != nullptr;
+            });
+            const Compared* closest = nullptr;
+            double best = 0;
             for (const Compared& before : seen) {
-                if (c.shown == before.shown || c.meant == before.meant) {
-                    out.error(item.file, item.line,
-                              what + ": the same four choices as " + where(*before.item) +
-                                  ": test each rule in another form the second time");
-                    continue;
-                }
                 if (c.stem.size() < min_stem_words || before.stem.size() < min_stem_words ||
                     on_one_sentence(c, before))
                     continue;
                 const double j = jaccard(c.stem, before.stem);
-                if (j >= same_stem_jaccard)
-                    out.error(item.file, item.line,
-                              what + ": its sentence and prompt share " + n2s(std::lround(100 * j)) +
-                                  " % of their content words with " + where(*before.item) +
-                                  " (two items share less than " +
-                                  n2s(std::lround(100 * same_stem_jaccard)) +
-                                  " %): write a new sentence rather than reuse one");
+                if (j >= same_stem_jaccard && j > best) {
+                    best = j;
+                    closest = &before;
+                }
             }
+            if (same != seen.end())
+                out.error(item.file, item.line,
+                          what + ": the same choices as " + where(*same->item) + " (" +
+                              quoted_list(WordSet(shared->begin(), shared->end())) +
+                              "): test each rule in another form the second time");
+            else if (closest)
+                out.error(item.file, item.line,
+                          what + ": its sentence and prompt share " + n2s(std::lround(100 * best)) +
+                              " % of their content words with " + where(*closest->item) +
+                              " (two items share less than " +
+                              n2s(std::lround(100 * same_stem_jaccard)) +
+                              " %): write a new sentence rather than reuse one");
             seen.push_back(std::move(c));
         }
 }

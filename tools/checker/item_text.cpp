@@ -189,6 +189,9 @@ std::map<int, PassagePortion> passage_portions(const std::vector<std::string>& l
         if (range.end < range.begin) continue;
         std::size_t from = range.begin;
         while (from > 0 && !ends_sentence(t, from - 1)) --from;
+        // The closing quotation mark of the sentence before is not this one's.
+        while (from < range.begin && (t[from] == '"' || t[from] == '\'' || t[from] == ')' || t[from] == ' '))
+            ++from;
         // A sentence ends with its mark, which may be the portion's last character.
         std::size_t to = range.end > range.begin ? range.end - 1 : range.end;
         while (to < t.size() && !ends_sentence(t, to)) ++to;
