@@ -165,17 +165,26 @@ TEST(RepeatedItems, SameChoicesAnywhereInTheCourse) {
     three_of_four.file = "zeles06.dat";
     ItemText lie = question(53, {"NO CHANGE", "lay", "laid", "lying"}, 1, {}, "", "", "lie");
     lie.file = "zelv09.dat";
+    // Places in two other paragraphs: not one item twice.
+    const Lines places = {"after sentence 1", "after sentence 2", "after sentence 3", "where it is now"};
+    ItemText placed = question(3, places, 2), placed_again = question(19, places, 3);
+    // Function words are no places.
+    const Lines pronouns = {"who", "whom", "whose", "which"};
+    ItemText who = question(15, pronouns, 1), who_again = question(30, pronouns, 4);
     Findings f;
     check_repeated_items({{"zelv06.dat", {test4}}, {"zelv07.dat", {framed}}, {"zelv09.dat", {lie}},
-                          {"zeles03.dat", {drill10}}, {"zeles06.dat", {three_of_four, drill23}}},
+                          {"zeles03.dat", {drill10}}, {"zeles06.dat", {three_of_four, drill23}},
+                          {"zeles11.dat", {placed}}, {"zeles12.dat", {placed_again}},
+                          {"zeles05.dat", {who}}, {"zeles06.dat", {who_again}}},
                          f);
     // "NO CHANGE" is read as the portion it keeps; words all four share are
     // no part of what the student chooses between.
     EXPECT_TRUE(has(f, "zeles03.dat", "question 10: the same choices as zelv06.dat question 4 (line 3)"))
         << dump(f);
     EXPECT_TRUE(has(f, "zeles06.dat", "question 23: the same choices as zelv07.dat question 18")) << dump(f);
+    EXPECT_TRUE(has(f, "f.dat", "question 30: the same choices as f.dat question 15")) << dump(f);
     // Each item once, against the first it repeats; three of four alike is another item.
-    EXPECT_EQ(f.items().size(), 2u) << dump(f);
+    EXPECT_EQ(f.items().size(), 3u) << dump(f);
 }
 
 TEST(RepeatedItems, StemsThatShareHalfTheirWords) {

@@ -146,6 +146,33 @@ std::vector<std::string> choice_set(const ItemText& item, bool portions_for_no_c
     return set;
 }
 
+bool is_number(const std::string& w) {
+    return std::all_of(w.begin(), w.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+// A choice that names only a place ("after Sentence 3", "where it is now",
+// "2, 3, 1, 5, 4"): numbers and the words that name places in an essay.
+bool names_a_place(const std::string& choice) {
+    static const WordSet place_words = {
+        "after", "before", "where", "it", "is", "now", "sentence", "sentences", "paragraph",
+        "paragraphs", "the", "of", "end", "beginning", "start", "between", "and", "at", "a",
+        "first", "last"};
+    const Words w = words_of(choice);
+    return !w.empty() && std::all_of(w.begin(), w.end(), [](const std::string& x) {
+        return is_number(x) || place_words.count(x) > 0;
+    });
+}
+
+// Choices that only name places (one of them by number) mean another thing
+// in every paragraph: such items are one item only when their stems are.
+bool places_only(const ItemText& item) {
+    return std::all_of(item.choices.begin(), item.choices.end(), names_a_place) &&
+           std::any_of(item.choices.begin(), item.choices.end(), [](const std::string& c) {
+               const Words w = words_of(c);
+               return std::any_of(w.begin(), w.end(), is_number);
+           });
+}
+
 // Two stems count as one item told twice when half of their content words
 // or more are the same (a Jaccard index of at least 0.5). Measured over the
 // course's 250 items (some 29,000 pairs of comparable stems): all but a
@@ -241,6 +268,7 @@ void check_repeated_items(const std::vector<QuestionFileItems>& files, Findings&
             // or else the one whose stem it is closest to.
             const std::vector<std::string>* shared = nullptr;
             auto same = std::find_if(seen.begin(), seen.end(), [&](const Compared& before) {
+                if (places_only(item)) return false;
                 shared = c.shown == before.shown ? &c.shown : c.meant == before.meant ? &c.meant : nullptr;
                 return shared != nullptr;
             });
