@@ -267,8 +267,9 @@ void check_repeated_items(const std::vector<QuestionFileItems>& files, Findings&
             // Each item is reported once, against the first item it repeats
             // or else the one whose stem it is closest to.
             const std::vector<std::string>* shared = nullptr;
+            const bool places = places_only(item);
             auto same = std::find_if(seen.begin(), seen.end(), [&](const Compared& before) {
-                if (places_only(item)) return false;
+                if (places) return false;
                 shared = c.shown == before.shown ? &c.shown : c.meant == before.meant ? &c.meant : nullptr;
                 return shared != nullptr;
             });
