@@ -89,6 +89,26 @@ protected:
         fs::copy(root_ / "good", dir);
         return dir;
     }
+    // Each case on a copy of the good folder: the checker reports the
+    // error it makes, in the file and on the line the case names.
+    template <std::size_t N>
+    static void expect_each_reported(const Case (&cases)[N], const std::string& name) {
+        int n = 0;
+        for (const Case& c : cases) {
+            fs::path dir = copy_of_good(name + std::to_string(n++));
+            c.edit(dir);
+            Findings f;
+            check_course(dir.string(), f);
+            bool found = false;
+            for (const Finding& x : f.items())
+                if (!x.warning && fs::path(x.file).filename() == c.file &&
+                    (c.line == 0 || x.line == c.line) && x.message.find(c.message) != std::string::npos)
+                    found = true;
+            EXPECT_TRUE(found) << c.name << ": expected " << c.file << ":" << c.line << ": "
+                               << c.message << "\n" << dump(f);
+            fs::remove_all(dir);
+        }
+    }
     static fs::path root_;
 };
 fs::path Checker::root_;
@@ -280,21 +300,7 @@ TEST_F(Checker, EachBrokenFileIsReported) {
          [](const fs::path& d) { testing::write_bytes(d / "menu1.hlp", std::string(2 << 20, 'x')); },
          "menu1.hlp", 0, "more than 1048576 bytes"},
     };
-    int n = 0;
-    for (const Case& c : cases) {
-        fs::path dir = copy_of_good("case" + std::to_string(n++));
-        c.edit(dir);
-        Findings f;
-        check_course(dir.string(), f);
-        bool found = false;
-        for (const Finding& x : f.items())
-            if (!x.warning && fs::path(x.file).filename() == c.file &&
-                (c.line == 0 || x.line == c.line) && x.message.find(c.message) != std::string::npos)
-                found = true;
-        EXPECT_TRUE(found) << c.name << ": expected " << c.file << ":" << c.line << ": "
-                           << c.message << "\n" << dump(f);
-        fs::remove_all(dir);
-    }
+    expect_each_reported(cases, "case");
 }
 
 TEST_F(Checker, LineEndsAndCtrlZAreReadAsTheProgramsReadThem) {
@@ -426,21 +432,86 @@ TEST_F(Checker, EachBrokenDrillFileIsReported) {
         {"a file the menu starts missing", [](const fs::path& d) { fs::remove(d / "zeles12.dat"); },
          "zeles12.dat", 0, "missing: the skill builder menu starts prepsk2 on it (ORGANIZATION)"},
     };
-    int n = 0;
-    for (const Case& c : cases) {
-        fs::path dir = copy_of_good("drill" + std::to_string(n++));
-        c.edit(dir);
-        Findings f;
-        check_course(dir.string(), f);
-        bool found = false;
-        for (const Finding& x : f.items())
-            if (!x.warning && fs::path(x.file).filename() == c.file &&
-                (c.line == 0 || x.line == c.line) && x.message.find(c.message) != std::string::npos)
-                found = true;
-        EXPECT_TRUE(found) << c.name << ": expected " << c.file << ":" << c.line << ": "
-                           << c.message << "\n" << dump(f);
-        fs::remove_all(dir);
-    }
+    expect_each_reported(cases, "drill");
+}
+
+// The content rules read the questions back out of the data files (and the
+// test's portions out of its passages): each finds its item there.
+TEST_F(Checker, ContentRulesFindTheirItemsInTheDataFiles) {
+    const QuestionLayout& test = test_layout();
+    const QuestionLayout& sk1 = skill1_layout();
+    // Line (1-based) of choice c of the record whose header is line L, and
+    // the first line of its explanation block b (5: the hint).
+    auto choice_line = [](const Lines& l, int L, const QuestionLayout& layout, int c) {
+        static const Field rows[4] = {Field::row1, Field::row2, Field::row3, Field::row4};
+        return L + 1 + field_at(l, L, layout, rows[c - 1]);
+    };
+    auto block_line = [](const Lines& l, int L, const QuestionLayout& layout, int b) {
+        static const Field counts[5] = {Field::stem_count, Field::block1, Field::block2, Field::block3,
+                                        Field::block4};
+        int line = L + 1;
+        for (int i = 0; i < b; ++i) line += field_at(l, L, layout, counts[i]);
+        return line;
+    };
+    auto set_keys = [](Lines& l, const QuestionLayout& layout, const std::vector<int>& keys) {
+        for (std::size_t p = 0; p < keys.size(); ++p)
+            set_field(l[static_cast<std::size_t>(record_start(l, static_cast<int>(p)) - 1)],
+                      offset(layout, Field::correct_choice), keys[p]);
+    };
+    const Case cases[] = {
+        {"a wrong choice's explanation quotes the portion a NO CHANGE key keeps",
+         [&](const fs::path& d) {
+             edit_lines(d / "zelv06.p1", [](Lines& l) { l[1] = "It rang 1{less} than before."; });
+             edit_lines(d / "zelv06.dat", [&](Lines& l) {
+                 set_field(l[2], offset(test, Field::correct_choice), 1);
+                 l[static_cast<std::size_t>(block_line(l, 3, test, 2) - 1)] = "A cost takes \"less.\"";
+             });
+         },
+         "zelv06.dat", 3, "question 1: the explanation of wrong choice B quotes the keyed text in \"less.\""},
+        {"a hint with the keyed choice's own words",
+         [&](const fs::path& d) {
+             edit_lines(d / "zeles05.dat", [&](Lines& l) {
+                 set_field(l[2], offset(sk1, Field::correct_choice), 3);
+                 const std::string key = l[static_cast<std::size_t>(choice_line(l, 3, sk1, 3) - 1)].substr(3);
+                 l[static_cast<std::size_t>(block_line(l, 3, sk1, 5) - 1)] = key;
+             });
+         },
+         "zeles05.dat", 3, "question 1: the hint uses"},
+        {"a drill item with the choices of a test item",
+         [&](const fs::path& d) {
+             const Lines from = testing::read_lines(d / "zelv06.dat");
+             edit_lines(d / "zeles05.dat", [&](Lines& l) {
+                 for (int c = 1; c <= 4; ++c)
+                     l[static_cast<std::size_t>(choice_line(l, 3, sk1, c) - 1)] =
+                         from[static_cast<std::size_t>(choice_line(from, 3, test, c) - 1)];
+             });
+         },
+         "zeles05.dat", 3, "question 1: the same choices as zelv06.dat question 1 (line 3)"},
+        {"a drill sentence used again",
+         [&](const fs::path& d) {
+             const Lines from = testing::read_lines(d / "zeles03.dat");
+             edit_lines(d / "zeles04.dat", [&](Lines& l) { l[3] = from[3]; });
+         },
+         "zeles04.dat", 3, "question 16: its sentence and prompt share 100 % of their content words with "
+                           "zeles03.dat question 1"},
+        {"three equal keys in a row",
+         [&](const fs::path& d) { edit_lines(d / "zeles07.dat", [&](Lines& l) { set_keys(l, sk1, {4, 4, 4}); }); },
+         "zeles07.dat", 3, "questions 1..3: the key is in position 4 (D/J) 3 times in a row"},
+        {"two files that open with the same six keys",
+         [&](const fs::path& d) {
+             const Lines from = testing::read_lines(d / "zeles09.dat");
+             std::vector<int> keys;
+             for (int p = 0; p < 6; ++p) keys.push_back(field_at(from, record_start(from, p), sk1, Field::correct_choice));
+             edit_lines(d / "zeles10.dat", [&](Lines& l) { set_keys(l, sk1, keys); });
+         },
+         "zeles10.dat", 0, "are those of zeles09.dat"},
+        {"the key the longest choice",
+         [&](const fs::path& d) {
+             edit_lines(d / "zeles08.dat", [&](Lines& l) { set_keys(l, sk1, std::vector<int>(15, 3)); });
+         },
+         "zeles08.dat", 0, "the key is the longest choice in 15 of 15 questions"},
+    };
+    expect_each_reported(cases, "content");
 }
 
 // What the programs accept passes, at most with a warning.
@@ -512,7 +583,8 @@ TEST_F(Checker, SkillFilesAreCheckedWithTheirOwnLayout) {
         std::vector<Record> rs;
         for (int n = 1; n <= 15; ++n) {
             Record r;
-            r.stem = {"Which is right?", "", "A. one", "B. two", "C. three", "D. four"};
+            // No two questions with the same choices.
+            r.stem = {"Which is right?", "", "A. one " + std::to_string(n), "B. two", "C. three", "D. four"};
             r.choice_rows = {2, 3, 4, 5};
             r.blocks = {{"The explanation."}};
             r.hint = std::vector<std::string>(static_cast<std::size_t>(n >= 13 ? hint_lines : 1), "hint");

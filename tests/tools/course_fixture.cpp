@@ -84,6 +84,35 @@ namespace {
 const char* const filler =
     "The town kept its old bridge because people who crossed it every day cared about it";
 
+// Every question's text has words of its own, so that no two questions of
+// the fixture read alike to the content rules: each word of four letters or
+// more ends in two letters that stand for the question (`id`). The lengths,
+// and so the wrapped lines, stay those of the plain text.
+std::string own_words(const std::string& text, int id) {
+    const char code[2] = {static_cast<char>('a' + id / 26 % 26), static_cast<char>('a' + id % 26)};
+    std::string out = text;
+    auto letter = [](char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); };
+    for (std::size_t i = 0; i < out.size();) {
+        std::size_t j = i;
+        while (j < out.size() && letter(out[j])) ++j;
+        if (j - i >= 4) {
+            out[j - 2] = code[0];
+            out[j - 1] = code[1];
+        }
+        i = j == i ? i + 1 : j;
+    }
+    return out;
+}
+int test_id(int n) { return n; }                                // 1..75
+int drill_id(int file, int n) { return 100 + 30 * (file - 1) + n; }  // 101..460
+
+// Right answers by position: one balanced sequence with no run of three,
+// which every file starts at another place (the drill files forwards, the
+// test files backwards), so that no two files open alike.
+const int answer_cycle[15] = {2, 4, 1, 3, 3, 1, 4, 2, 1, 2, 3, 4, 4, 2, 1};
+int drill_answer(int file, int i) { return answer_cycle[(file - 1 + i) % 15]; }
+int test_answer(int k, int pos) { return answer_cycle[14 - (k - 1 + pos - 1) % 15]; }
+
 std::string passage_yaml(int k) {
     std::ostringstream y;
     y << "title: \"FIXTURE PASSAGE " << k << "\"\n"
@@ -91,9 +120,12 @@ std::string passage_yaml(int k) {
     int portion = 1;
     for (int para = 0; para < 3; ++para) {
         y << "  - >-\n    ";
-        for (int s = 0; s < 5; ++s, ++portion)
-            y << "Sentence " << portion << " of the passage says <" << portion
-              << "|something worth asking about> and goes on a little. ";
+        for (int s = 0; s < 5; ++s, ++portion) {
+            const int id = test_id((k - 1) * 15 + portion);
+            y << own_words("Sentence " + std::to_string(portion) + " of the passage says <" +
+                               std::to_string(portion) + "|something worth asking about> and goes on a little. ",
+                           id);
+        }
         y << "\n";
     }
     return y.str();
@@ -104,17 +136,19 @@ std::string questions_yaml(int k) {
     y << "questions:\n";
     for (int pos = 1; pos <= 15; ++pos) {
         int n = (k - 1) * 15 + pos;
+        auto own = [&](const std::string& t) { return own_words(t, test_id(n)); };
         y << "  - number: " << n << "\n"
           << "    topic: " << (n % 6) + 1 << "\n"
           << "    portion: " << pos << "\n";
         if (pos % 3 == 0)
-            y << "    prompt: >-\n      Which choice makes the sentence clearest? " << filler << ".\n";
+            y << "    prompt: >-\n      " << own(std::string("Which choice makes the sentence clearest? ") + filler)
+              << ".\n";
         y << "    choices:\n"
           << "      - \"NO CHANGE\"\n"
-          << "      - \"something else to ask\"\n"
-          << "      - \"a third way of putting it\"\n"
-          << "      - \"one more choice\"\n"
-          << "    answer: " << (n % 4) + 1 << "\n"
+          << "      - \"" << own("something else to ask") << "\"\n"
+          << "      - \"" << own("a third way of putting it") << "\"\n"
+          << "      - \"" << own("one more choice") << "\"\n"
+          << "    answer: " << test_answer(k, pos) << "\n"
           << "    explanations:\n";
         for (int c = 1; c <= 4; ++c)
             y << "      - >-\n        Explanation " << c << " of question " << n << ": " << filler
@@ -124,9 +158,6 @@ std::string questions_yaml(int k) {
     return y.str();
 }
 
-// Right answers of a drill file by position: balanced and in no short cycle.
-const int drill_answers[15] = {2, 4, 1, 3, 3, 1, 4, 2, 1, 2, 3, 4, 4, 2, 1};
-
 std::string drill_yaml(const SkillFile& file) {
     const QuestionLayout& layout = *file.layout;
     std::ostringstream y;
@@ -134,22 +165,25 @@ std::string drill_yaml(const SkillFile& file) {
       << "questions:\n";
     for (int i = 0; i < file.questions; ++i) {
         const int n = file.first_number + i;
+        auto own = [&](const std::string& t) { return own_words(t, drill_id(file.index, n)); };
         y << "  - number: " << n << "\n"
           << "    rule: \"fixture rule " << n << "\"\n";
         if (layout.blocks == 4 && i % 3 != 2)  // a portion item
-            y << "    sentence: >-\n      When the storm passed<,> the ferry crossed again.\n";
+            y << "    sentence: >-\n      " << own("When the storm passed<,> the ferry crossed again.") << "\n";
         if (layout.blocks == 1 && !layout.has_passage)  // a short numbered paragraph
-            y << "    sentence: >-\n      [1] The ferry left at noon. [2] It came back late. "
-                 "[3] Nobody on board minded the delay.\n";
+            y << "    sentence: >-\n      "
+              << own("[1] The ferry left at noon. [2] It came back late. [3] Nobody on board minded the delay.")
+              << "\n";
         if (layout.blocks == 1 || i % 3 != 0)
-            y << "    prompt: >-\n      Which choice makes question " << n
-              << " read most clearly? " << filler << ".\n";
+            y << "    prompt: >-\n      "
+              << own("Which choice makes question " + std::to_string(n) + " read most clearly? " + filler)
+              << ".\n";
         y << "    choices:\n"
           << "      - \"NO CHANGE\"\n"
-          << "      - \"passed\"\n"
-          << "      - \"passed; and then the ferry waited for the next storm to pass\"\n"
-          << "      - \"passed:\"\n"
-          << "    answer: " << drill_answers[i] << "\n";
+          << "      - \"" << own("passed") << "\"\n"
+          << "      - \"" << own("passed; and then the ferry waited for the next storm to pass") << "\"\n"
+          << "      - \"" << own("passed:") << "\"\n"
+          << "    answer: " << drill_answer(file.index, i) << "\n";
         if (layout.blocks == 4) {
             y << "    explanations:\n";
             for (int c = 1; c <= 4; ++c)

@@ -7,6 +7,7 @@
 #include <optional>
 #include <sstream>
 
+#include "check_support.h"
 #include "dos_file.h"
 #include "skill_topics.h"
 #include "text.h"
@@ -14,151 +15,6 @@
 namespace zel::tools {
 
 namespace fs = std::filesystem;
-
-namespace {
-
-std::string n2s(long v) { return std::to_string(v); }
-
-void note_line_ends(const std::string& path, const DataFile& f, Findings& out) {
-    if (f.lone_lf)
-        out.warning(path, 0, "lines end in LF alone; DOS data files end their lines in CR LF");
-}
-
-// Lines longer than the loader takes are split into two slots.
-void check_line_lengths(const std::string& path, const DataFile& f, int limit,
-                        const std::string& why, Findings& out) {
-    for (std::size_t i = 0; i < f.lines.size(); ++i)
-        if (static_cast<int>(f.lines[i].size()) > limit)
-            out.error(path, static_cast<int>(i) + 1,
-                      "line is " + n2s(static_cast<long>(f.lines[i].size())) +
-                          " characters: the loader splits it and " + why + " (at most " +
-                          n2s(limit) + " plus the line end)");
-}
-
-// A three-character field: blanks then digits, and the digits may not run
-// on into the next field (the programs read up to the first non-digit).
-struct Checked {
-    int value = 0;
-    bool ok = true;
-};
-Checked checked_field(const std::string& path, int line_no, const std::string& line,
-                      std::size_t col, const std::string& name, Findings& out) {
-    Checked c;
-    std::string cell = col < line.size() ? line.substr(col, 3) : "";
-    for (char ch : cell)
-        if (ch != ' ' && (ch < '0' || ch > '9')) {
-            out.error(path, line_no, name + " (column " + n2s(static_cast<long>(col)) +
-                                         ") is \"" + cell + "\", not a number");
-            c.ok = false;
-            return c;
-        }
-    FieldRead r = read_field(line, col);
-    if (r.digits && r.end > col + 3) {
-        out.error(path, line_no, name + " (column " + n2s(static_cast<long>(col)) +
-                                     ") runs into the next field: it reads as " + n2s(r.value) +
-                                     " (three characters a field)");
-        c.ok = false;
-    }
-    bool seen_digit = false;
-    for (char ch : cell) {
-        if (ch != ' ') seen_digit = true;
-        else if (seen_digit) {
-            out.error(path, line_no, name + " (column " + n2s(static_cast<long>(col)) + ") \"" +
-                                         cell + "\" is not right-aligned");
-            c.ok = false;
-            break;
-        }
-    }
-    c.value = r.value;
-    return c;
-}
-
-const char* field_name(Field f) {
-    switch (f) {
-        case Field::stem_count: return "stem_count";
-        case Field::block1: return "block_count 1";
-        case Field::block2: return "block_count 2";
-        case Field::block3: return "block_count 3";
-        case Field::block4: return "block_count 4";
-        case Field::hint_count: return "hint_count";
-        case Field::question_number: return "question_number";
-        case Field::correct_choice: return "correct_choice";
-        case Field::row1: return "choice_rows 1";
-        case Field::row2: return "choice_rows 2";
-        case Field::row3: return "choice_rows 3";
-        case Field::row4: return "choice_rows 4";
-        case Field::passage_number: return "passage_number";
-        case Field::unused: return "unused field";
-        case Field::answer_set: return "answer_set";
-        case Field::topic_number: return "topic_number";
-    }
-    return "field";
-}
-
-struct ParsedRecord {
-    int line = 0;  // header line
-    std::map<Field, int> v;
-    int length = 0;
-    std::vector<int> blocks;
-    int hint = 0;
-};
-
-void check_lines_markup(const std::string& path, int first_line,
-                        const std::vector<std::string>& lines, const std::string& what,
-                        Findings& out) {
-    MarkupProblem m = check_markup(lines);
-    if (!m.ok) out.error(path, first_line + m.line, what + ": " + m.what);
-}
-
-void check_width(const std::string& path, int first_line, const std::vector<std::string>& lines,
-                 int cols, const std::string& what, Findings& out) {
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-        int w = visible_width(lines[i]);
-        if (w > line_room(cols))
-            out.error(path, first_line + static_cast<int>(i),
-                      what + " line is " + n2s(w) + " columns wide (at most " + n2s(line_room(cols)) +
-                          ": the window shows " + n2s(cols) + " and a full line loses its newline)");
-    }
-}
-
-std::vector<std::string> slice(const std::vector<std::string>& lines, int first, int count) {
-    std::vector<std::string> s;
-    for (int i = 0; i < count; ++i)
-        if (first - 1 + i >= 0 && first - 1 + i < static_cast<int>(lines.size()))
-            s.push_back(lines[static_cast<std::size_t>(first - 1 + i)]);
-    return s;
-}
-
-}  // namespace
-
-namespace {
-
-struct FileBytes {
-    std::optional<std::vector<uint8_t>> bytes;
-    std::string unreadable;   // why there are none, for a file that is there
-};
-
-// At most `limit` bytes of a regular file; more than that counts as unreadable.
-FileBytes read_bounded(const std::string& path, std::size_t limit) {
-    FileBytes r;
-    std::error_code ec;
-    fs::file_status st = fs::status(path, ec);
-    if (!fs::exists(st)) return r;
-    if (!fs::is_regular_file(st)) {
-        r.unreadable = "not a regular file: the programs cannot open it";
-        return r;
-    }
-    r.bytes = read_binary_file(path, limit + 1);
-    if (!r.bytes) {
-        r.unreadable = "cannot be read";
-    } else if (r.bytes->size() > limit) {
-        r.unreadable = "more than " + n2s(static_cast<long>(limit)) + " bytes, more than the programs read";
-        r.bytes.reset();
-    }
-    return r;
-}
-
-}  // namespace
 
 DataFile read_data_file(const std::string& path) {
     DataFile f;
@@ -184,263 +40,6 @@ DataFile read_data_file(const std::string& path) {
     }
     if (!cur.empty()) f.lines.push_back(cur);
     return f;
-}
-
-namespace {
-
-// Reads a data file to check it: a missing file is an error (`missing` says
-// so), lone LF line ends are a warning. Nothing when the file is missing.
-std::optional<DataFile> read_checked(const std::string& path, Findings& out,
-                                     const std::string& missing = "missing") {
-    DataFile f = read_data_file(path);
-    if (!f.found) {
-        out.error(path, 0, f.unreadable.empty() ? missing : f.unreadable);
-        return std::nullopt;
-    }
-    note_line_ends(path, f, out);
-    return f;
-}
-
-}  // namespace
-
-// ---------------------------------------------------------------- question files
-
-void check_question_file(const std::string& path, const QuestionFileRules& rules,
-                         std::map<int, RecordFacts>& facts, Findings& out) {
-    const QuestionLayout& layout = *rules.layout;
-    const DisplayLimits& lim = layout.limits;
-    std::optional<DataFile> file = read_checked(path, out);
-    if (!file) return;
-    const DataFile& f = *file;
-    const int n = static_cast<int>(f.lines.size());
-    if (n > layout.max_file_lines)
-        out.error(path, layout.max_file_lines + 1,
-                  "the file has " + n2s(n) + " lines: the loader stops and keeps the previous "
-                  "file's start table (at most " + n2s(layout.max_file_lines) + ")");
-    check_line_lengths(path, f, question_line_chars, "every count after it is off", out);
-    if (n < 3) {
-        out.error(path, 0, "no question records (records start on line 3)");
-        return;
-    }
-
-    // Walk the records by their own headers.
-    std::vector<ParsedRecord> records;
-    bool walk_complete = true;
-    int L = 3;
-    while (L <= n) {
-        const std::string& h = f.lines[static_cast<std::size_t>(L - 1)];
-        ParsedRecord r;
-        r.line = L;
-        bool ok = true;
-        for (const HeaderField& hf : layout.fields) {
-            Checked c = checked_field(path, L, h, static_cast<std::size_t>(hf.offset),
-                                      field_name(hf.field), out);
-            ok = ok && c.ok;
-            r.v[hf.field] = c.value;
-        }
-        const int s = r.v[Field::stem_count];
-        static const Field block_fields[4] = {Field::block1, Field::block2, Field::block3,
-                                              Field::block4};
-        int length = 1 + s;
-        for (int b = 0; b < layout.blocks; ++b) {
-            r.blocks.push_back(r.v[block_fields[b]]);
-            length += r.v[block_fields[b]];
-        }
-        if (layout.has_hint_block) {
-            r.hint = r.v[Field::hint_count];
-            length += r.hint;
-        }
-        r.length = length;
-        if (!ok || s <= 0) {
-            out.error(path, L, s <= 0 && ok ? "stem_count is " + n2s(s) + ": a record header "
-                                                  "was expected here (stem of at least 1 line)"
-                                            : "record header unreadable; the records after "
-                                              "it are not checked");
-            walk_complete = false;
-            break;
-        }
-        if (L + length - 1 > n) {
-            out.error(path, L, "record of " + n2s(length) + " lines (header + stem + blocks) "
-                               "runs past the end of the file (line " + n2s(n) + ")");
-            walk_complete = false;
-            break;
-        }
-        records.push_back(r);
-        L += length;
-        if (static_cast<int>(records.size()) == questions_per_file && L <= n) {
-            out.error(path, L, "lines after the 15th record: a question file holds at most "
-                               "15 questions");
-            break;
-        }
-    }
-
-    // The index line against the real record lengths: the loader finds
-    // every record from it, the programs read each record by its header.
-    const std::string& index = f.lines[0];
-    const int R = static_cast<int>(records.size());
-    for (int j = 0; j < 14; ++j) {
-        if (!walk_complete && j >= R) break;
-        std::size_t col = 3 + 3 * static_cast<std::size_t>(j);
-        Checked c = checked_field(path, 1, index, col, "index field " + n2s(j + 1), out);
-        if (!c.ok) continue;
-        const bool has_next = j + 1 < R || !walk_complete;
-        int expect = has_next ? records[static_cast<std::size_t>(j)].length : 0;
-        if (c.value == expect) continue;
-        if (!has_next)
-            out.error(path, 1, "index field " + n2s(j + 1) + " (column " +
-                                   n2s(static_cast<long>(col)) + ") is " + n2s(c.value) +
-                                   " but the file has " + n2s(R) +
-                                   " records: from the last record's field on it must be 0 or blank");
-        else
-            out.error(path, 1, "index field " + n2s(j + 1) + " (column " +
-                                   n2s(static_cast<long>(col)) + ") is " + n2s(c.value) +
-                                   ", record " + n2s(j + 1) + " (line " +
-                                   n2s(records[static_cast<std::size_t>(j)].line) + ") has " +
-                                   n2s(expect) + " lines");
-    }
-
-    if (R != rules.expected_records && !(rules.fewer_ok && R < rules.expected_records))
-        out.error(path, 0, "the file holds " + n2s(R) + " question records (" +
-                               n2s(rules.expected_records) + " expected)");
-
-    for (int p = 0; p < R; ++p) {
-        const ParsedRecord& r = records[static_cast<std::size_t>(p)];
-        auto v = [&](Field fl) {
-            auto it = r.v.find(fl);
-            return it == r.v.end() ? 0 : it->second;
-        };
-        const int q = v(Field::question_number);
-        const std::string what = "question " + n2s(q);
-        const int s = v(Field::stem_count);
-        const int c = v(Field::correct_choice);
-        const int set = v(Field::answer_set);
-        const int topic = v(Field::topic_number);
-
-        if (rules.first_number) {
-            int expected = rules.first_number + p;
-            if (q != expected)
-                out.error(path, r.line, "question_number is " + n2s(q) + " where question " +
-                                            n2s(expected) + " belongs (this file holds " +
-                                            n2s(rules.first_number) + ".." +
-                                            n2s(rules.first_number + rules.expected_records - 1) +
-                                            " in order)");
-        } else if (q < 1 || q > 99) {
-            out.error(path, r.line, "question_number " + n2s(q) + " out of range (1..99)");
-        }
-        if (c < 1 || c > 4) out.error(path, r.line, what + ": correct_choice " + n2s(c) + " out of range (1..4)");
-        if (set != 0 && set != 1)
-            out.error(path, r.line, what + ": answer_set " + n2s(set) + " out of range (0 A B C D, 1 F G H J)");
-        else if (rules.letters_by_parity && set != (q % 2 == 1 ? 0 : 1))
-            out.warning(path, r.line, what + ": answer_set " + n2s(set) + " but odd questions use "
-                                             "A B C D (0) and even ones F G H J (1)");
-        if (topic < 1 || topic > 6)
-            out.error(path, r.line, what + ": topic_number " + n2s(topic) + " out of range (1..6)");
-        else if (rules.topic && topic != rules.topic)
-            out.error(path, r.line, what + ": topic_number " + n2s(topic) + ", but the file " +
-                                        "belongs to topic " + n2s(rules.topic) + " (" +
-                                        topic_name(rules.topic) + ")");
-        if (layout.has_passage) {
-            int pn = v(Field::passage_number);
-            if (rules.own_passage && (pn < first_passage || pn > first_passage + test_files - 1))
-                out.error(path, r.line, what + ": passage_number " + n2s(pn) +
-                                            " names no passage file (6..10)");
-            else if (rules.own_passage && pn != rules.own_passage)
-                out.warning(path, r.line, what + ": passage_number " + n2s(pn) +
-                                              ", not this file's passage " + n2s(rules.own_passage));
-            else if (!rules.own_passage && (pn < 0 || pn > skill_passages))
-                out.error(path, r.line, what + ": passage_number " + n2s(pn) + " out of range (1.." +
-                                            n2s(skill_passages) + ")");
-            else if (!rules.own_passage && pn == 0)
-                out.warning(path, r.line, what + ": passage_number 0 names no passage: the one "
-                                                 "shown before stays on the screen");
-        }
-        if (facts.count(q) && rules.first_number)
-            out.error(path, r.line, what + " appears twice in the test");
-        facts[q] = {c, topic, layout.has_passage ? v(Field::passage_number) : 0, r.line};
-
-        // Stem in the question window.
-        const int stem_first = r.line + 1;
-        std::vector<std::string> stem = slice(f.lines, stem_first, s);
-        if (s > lim.stem_rows)
-            out.error(path, r.line, what + ": stem of " + n2s(s) + " lines (the question window "
-                                           "shows " + n2s(lim.stem_rows) + ")");
-        check_width(path, stem_first, stem, lim.stem_cols, what + " stem", out);
-        check_lines_markup(path, stem_first, stem, what + " stem", out);
-        static const Field rows[4] = {Field::row1, Field::row2, Field::row3, Field::row4};
-        int previous = -1;
-        for (int i = 0; i < 4; ++i) {
-            int row = v(rows[i]);
-            std::string label = what + ": choice_rows " + n2s(i + 1) + " = " + n2s(row);
-            if (row <= previous || row >= s || row >= lim.stem_rows) {
-                out.error(path, r.line, label + " must lie in the stem (rows 0.." +
-                                            n2s(std::min(s, lim.stem_rows) - 1) +
-                                            ") below the previous choice's row");
-            } else {
-                const std::string& text = stem[static_cast<std::size_t>(row)];
-                char letter = choice_letter(set, i + 1);
-                if (text.empty() || text[0] != letter)
-                    out.error(path, stem_first + row, label + ": the line there does not begin "
-                                                      "with the choice letter " +
-                                                      std::string(1, letter));
-                else if (lim.pair_max_rows && row >= choice_box_first_row)
-                    out.warning(path, stem_first + row,
-                                label + ": in the explanation mode the choice box covers rows " +
-                                    n2s(choice_box_first_row) + ".." + n2s(lim.stem_rows - 1) +
-                                    ", hiding the best-answer mark there");
-            }
-            previous = std::max(previous, row);
-        }
-
-        // Explanation blocks and hint.
-        int line = stem_first + s;
-        std::vector<int> e;
-        for (std::size_t b = 0; b < r.blocks.size(); ++b) {
-            int count = r.blocks[b];
-            e.push_back(count);
-            std::string bw = what + " explanation " + n2s(static_cast<long>(b) + 1);
-            std::vector<std::string> block = slice(f.lines, line, count);
-            if (count == 0)
-                out.error(path, r.line, bw + " is empty (every choice needs one; an empty "
-                                             "block's heading falls outside the window)");
-            if (count > lim.block_max_rows)
-                out.error(path, r.line, bw + " has " + n2s(count) + " lines (the explanation "
-                                             "window holds " + n2s(lim.block_max_rows) + ")");
-            check_width(path, line, block, lim.block_cols, bw, out);
-            check_lines_markup(path, line, block, bw, out);
-            line += count;
-        }
-        if (lim.pair_max_rows && c >= 1 && c <= static_cast<int>(e.size())) {
-            int ec = e[static_cast<std::size_t>(c - 1)];
-            for (int g = 1; g <= static_cast<int>(e.size()); ++g) {
-                if (g == c) continue;
-                int need = ec + e[static_cast<std::size_t>(g - 1)] + 2;
-                if (need > lim.pair_max_rows)
-                    out.error(path, r.line, what + ": explanations " + n2s(c) + " (right) and " +
-                                                n2s(g) + " (chosen) need " + n2s(need) +
-                                                " rows in the explanation mode's window: e(c) + "
-                                                "e(g) + 2 <= " + n2s(lim.pair_max_rows));
-            }
-            if (ec + 3 > lim.pair_max_rows)
-                out.error(path, r.line, what + ": right explanation of " + n2s(ec) +
-                                            " lines does not fit beside \"skipped\" (e(c) + 3 <= " +
-                                            n2s(lim.pair_max_rows) + ")");
-        }
-        if (layout.has_hint_block) {
-            std::vector<std::string> hint = slice(f.lines, line, r.hint);
-            if (!lim.hint_cols && r.hint > 0)
-                out.warning(path, r.line, what + ": hint_count " + n2s(r.hint) + ": " + layout.name +
-                                              " counts these lines but never shows them");
-            if (lim.hint_cols) {
-                if (r.hint == 0) out.warning(path, r.line, what + ": no hint lines");
-                if (r.hint > lim.hint_max_rows)
-                    out.error(path, r.line, what + ": hint of " + n2s(r.hint) +
-                                                " lines (the hint window holds " +
-                                                n2s(lim.hint_max_rows) + ")");
-                check_width(path, line, hint, lim.hint_cols, what + " hint", out);
-            }
-            check_lines_markup(path, line, hint, what + " hint", out);
-        }
-    }
 }
 
 // ---------------------------------------------------------------- passages
@@ -633,27 +232,35 @@ void check_course(const std::string& dir, Findings& out) {
         return;
     }
     std::map<int, RecordFacts> facts;
+    std::vector<QuestionFileItems> questions;
     for (int k = 1; k <= test_files; ++k) {
         const std::string stem = test_stem(k);
-        check_passage_file(path(stem + ".p1"), out);
+        const std::string passage = path(stem + ".p1");
+        check_passage_file(passage, out);
         QuestionFileRules rules;
         rules.layout = &test_layout();
         rules.first_number = (k - 1) * questions_per_file + 1;
         rules.own_passage = first_passage + k - 1;
         rules.letters_by_parity = true;
-        check_question_file(path(stem + ".dat"), rules, facts, out);
+        QuestionFileItems file{path(stem + ".dat"), check_question_file(path(stem + ".dat"), rules, facts, out)};
+        const DataFile p = read_data_file(passage);
+        add_passage_portions(file.items, passage_portions(p.lines, rules.first_number,
+                                                          rules.first_number + questions_per_file - 1));
+        questions.push_back(std::move(file));
     }
     check_key_file(path("ze_zel.dat"), facts, out);
     for (const HelpFile& h : help_files()) check_help_file(path(h.name), h, out);
     check_logo_file(path("zellogo.pic"), out);
     check_score_file(path("se_zel.dat"), out);
 
-    check_skill_files(dir, out);
+    for (QuestionFileItems& f : check_skill_files(dir, out)) questions.push_back(std::move(f));
+    check_item_rules(questions, out);
 }
 
 // ---------------------------------------------------------------- skill builder
 
-void check_skill_files(const std::string& dir, Findings& out) {
+std::vector<QuestionFileItems> check_skill_files(const std::string& dir, Findings& out) {
+    std::vector<QuestionFileItems> questions;
     const fs::path d(dir);
     auto path = [&](const std::string& name) { return (d / name).string(); };
 
@@ -693,7 +300,7 @@ void check_skill_files(const std::string& dir, Findings& out) {
         rules.letters_by_parity = true;
         rules.topic = s.topic;
         std::map<int, RecordFacts> facts;
-        check_question_file(p, rules, facts, out);
+        questions.push_back({p, check_question_file(p, rules, facts, out)});
         for (const auto& [q, fact] : facts)
             if (fact.passage_number >= 1 && fact.passage_number <= skill_passages)
                 named.emplace(fact.passage_number, Naming{s.index, fact.line});
@@ -710,6 +317,7 @@ void check_skill_files(const std::string& dir, Findings& out) {
                           ".pas, which is missing");
         }
     }
+    return questions;
 }
 
 }  // namespace zel::tools

@@ -8,6 +8,7 @@
 
 #include "course_format.h"
 #include "findings.h"
+#include "item_rules.h"
 
 namespace zel::tools {
 
@@ -44,8 +45,10 @@ struct QuestionFileRules {
     int topic = 0;             // the topic every record has; 0 = any of 1..6
 };
 
-void check_question_file(const std::string& path, const QuestionFileRules& rules,
-                         std::map<int, RecordFacts>& facts, Findings& out);
+// Checks a question file; returns the text of every record whose choices
+// could be found, for the content rules.
+std::vector<ItemText> check_question_file(const std::string& path, const QuestionFileRules& rules,
+                                          std::map<int, RecordFacts>& facts, Findings& out);
 void check_passage_file(const std::string& path, Findings& out);
 void check_help_file(const std::string& path, const HelpFile& help, Findings& out);
 void check_key_file(const std::string& path, const std::map<int, RecordFacts>& facts,
@@ -55,11 +58,12 @@ void check_score_file(const std::string& path, Findings& out);
 
 // The skill builder's files: every question file a topic of the menu starts,
 // each against the program that reads it, and the passage files the STRATEGY
-// questions name.
-void check_skill_files(const std::string& dir, Findings& out);
+// questions name. Returns the questions of the question files, in file order.
+std::vector<QuestionFileItems> check_skill_files(const std::string& dir, Findings& out);
 
 // Every file of a course folder: the test's ten files, ze_zel.dat, the help
-// files, the logo, the score file and the skill builder's files.
+// files, the logo, the score file and the skill builder's files; then the
+// content rules (item_rules.h) over the test's and the drills' questions.
 void check_course(const std::string& dir, Findings& out);
 
 }  // namespace zel::tools
