@@ -123,6 +123,19 @@ public:
     // False when the printer did not take it. Presents the screen first and
     // takes at most about two seconds.
     virtual bool print_text(const std::string& title, const std::string& text) = 0;
+
+    // A line for standard error once the program has left the screen (a
+    // side matter such as a learning record that could not be written);
+    // the same line is kept once.
+    virtual void note_at_exit(const std::string& line) {
+        for (const std::string& l : exit_notes_)
+            if (l == line) return;
+        exit_notes_.push_back(line);
+    }
+    const std::vector<std::string>& exit_notes() const { return exit_notes_; }
+
+private:
+    std::vector<std::string> exit_notes_;
 };
 
 // Thrown to end the program from any depth; main() catches it, restores the

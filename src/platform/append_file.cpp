@@ -1,0 +1,60 @@
+#include "append_file.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+
+namespace zel {
+
+AppendFile::AppendFile(const std::string& path, unsigned mode) {
+    // O_NONBLOCK: a FIFO in the file's place must not hold the program up
+    // before fstat() finds that it is no regular file.
+    int fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK,
+                    static_cast<mode_t>(mode));
+    if (fd < 0) {
+        error_ = errno;
+        return;
+    }
+    struct stat st{};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        error_ = S_ISDIR(st.st_mode) ? EISDIR : EINVAL;
+        ::close(fd);
+        return;
+    }
+    if (st.st_size > 0) {
+        // Read the last byte through a second descriptor: this one may only append.
+        int reader = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK);
+        char last = '\n';
+        if (reader >= 0 && ::pread(reader, &last, 1, st.st_size - 1) == 1) mid_line_ = last != '\n';
+        if (reader >= 0) ::close(reader);
+    }
+    fd_ = fd;
+}
+
+AppendFile::~AppendFile() {
+    if (fd_ >= 0) ::close(fd_);
+}
+
+int AppendFile::append(const std::string& line) {
+    if (fd_ < 0) return error_;
+    const std::string bytes = mid_line_ ? "\n" + line : line;
+    ssize_t n = ::write(fd_, bytes.data(), bytes.size());
+    if (n == static_cast<ssize_t>(bytes.size())) {
+        mid_line_ = !bytes.empty() && bytes.back() != '\n';
+        return error_ = 0;
+    }
+    // Part of the line may be there: the next line starts on a line of its own.
+    if (n > 0) mid_line_ = true;
+    error_ = n < 0 ? errno : ENOSPC;
+    return error_;
+}
+
+unsigned file_mode_of(const std::string& path, unsigned fallback) {
+    struct stat st{};
+    if (::stat(path.c_str(), &st) != 0) return fallback;
+    return static_cast<unsigned>(st.st_mode & 07777);
+}
+
+}  // namespace zel
