@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdio>
-#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <set>
@@ -528,8 +527,8 @@ void compile_course(const std::string& src_dir, const std::string& out_dir, Find
         all.insert(all.end(), records.begin(), records.end());
     }
     if (all_ok && static_cast<int>(all.size()) == test_questions) {
-        if (int err = write_text_file_atomic((dst / "ze_zel.dat").string(), key_file_text(all)))
-            out.error((dst / "ze_zel.dat").string(), 0, std::string("cannot write: ") + std::strerror(err));
+        if (std::error_code err = write_text_file_atomic((dst / "ze_zel.dat").string(), key_file_text(all)))
+            out.error((dst / "ze_zel.dat").string(), 0, "cannot write: " + err.message());
     } else {
         out.warning((dst / "ze_zel.dat").string(), 0,
                     "not written: it needs all 75 questions without errors");

@@ -10,8 +10,6 @@ namespace zel::launcher {
 
 namespace {
 
-std::string error_text(int error) { return std::generic_category().message(error); }
-
 std::string read_stamp(const fs::path& folder) {
     auto bytes = read_binary_file((folder / stamp_file_name).string(), 4096);
     if (!bytes) return {};
@@ -21,8 +19,8 @@ std::string read_stamp(const fs::path& folder) {
 void copy_course_file(const fs::path& from, const fs::path& to) {
     auto bytes = read_binary_file(from.string());
     if (!bytes) throw LauncherError("cannot read the installed course file " + from.string());
-    int error = write_file_atomic(to.string(), std::string(bytes->begin(), bytes->end()));
-    if (error != 0) throw LauncherError("cannot write " + to.string() + ": " + error_text(error));
+    std::error_code error = write_file_atomic(to.string(), std::string(bytes->begin(), bytes->end()));
+    if (error) throw LauncherError("cannot write " + to.string() + ": " + error.message());
 }
 
 }  // namespace
@@ -99,9 +97,9 @@ bool ensure_score_file(const fs::path& folder) {
 
 void reset_score_file(const fs::path& folder) {
     fs::path file = folder / score_file_name;
-    int error = write_text_file_atomic(file.string(),
-                                       format_scores(reset_record("none"), question_total));
-    if (error != 0) throw LauncherError("cannot write " + file.string() + ": " + error_text(error));
+    std::error_code error = write_text_file_atomic(file.string(),
+                                                   format_scores(reset_record("none"), question_total));
+    if (error) throw LauncherError("cannot write " + file.string() + ": " + error.message());
 }
 
 }  // namespace zel::launcher

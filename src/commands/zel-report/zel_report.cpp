@@ -62,8 +62,8 @@ void check_outputs(const ReportOptions& o, const std::vector<std::string>& score
 }
 
 void write_output(const std::string& path, const std::string& bytes) {
-    if (int error = write_file_atomic(path, bytes); error != 0)
-        throw Failure{exit_no_report, "cannot write " + path + ": " + std::generic_category().message(error)};
+    if (const std::error_code error = write_file_atomic(path, bytes))
+        throw Failure{exit_no_report, "cannot write " + path + ": " + error.message()};
 }
 
 void write_csv_files(const std::string& folder, const ClassReport& report) {
