@@ -71,6 +71,141 @@ def score_file(name, status=4, answers="1" * 75):
     return ("%s\r\n2700\r\n2700\r\n%d\r\n99\r\n%s" % (name, status, answers)).encode()
 
 
+# --- the launcher: the student's folder and the files in it -----------------
+
+class Student:
+    """A student's home in `root`, and the launcher run as the student (or root)."""
+
+    def __init__(self, root, launcher, course):
+        self.root = root
+        self.home = folder(os.path.join(root, "home"), STUDENT, 0o755)
+        self.launcher, self.course = launcher, course
+        self.folder = os.path.join(self.home, ".local", "share", "zel-english")
+
+    def run(self, *args, user=STUDENT, answer="", env=None):
+        return run([self.launcher, *args], user, {"HOME": self.home, **(env or {})}, answer)
+
+    def first_run(self):
+        status, _, err = self.run("--reset")
+        check(status == 0, "a first run sets the folder up: %d %s" % (status, err))
+
+    def file(self, name):
+        return os.path.join(self.folder, name)
+
+
+def launcher_cases(course):
+    installed_help = read(os.path.join(course, "zel_e.hlp"))
+
+    def lock_link(s):
+        s.first_run()
+        write(os.path.join(s.home, "notes.txt"), "my notes", STUDENT)
+        os.remove(s.file("zel-english.lock"))
+        link(os.path.join(s.home, "notes.txt"), s.file("zel-english.lock"), STUDENT)
+        return s.run("--reset"), lambda: [
+            ("the notes are untouched", read(os.path.join(s.home, "notes.txt")) == b"my notes")]
+
+    def folder_of_another(s):
+        share = folder(os.path.join(s.root, "share"), 0, 0o1777)
+        folder(os.path.join(share, "zel-english"), OTHER, 0o777)
+        return s.run("--reset", env={"XDG_DATA_HOME": share}), lambda: [
+            ("nothing written there", os.listdir(os.path.join(share, "zel-english")) == [])]
+
+    def own_folder_open_to_all(s):
+        folder(os.path.join(s.home, ".local"), STUDENT, 0o700)
+        folder(os.path.join(s.home, ".local", "share"), STUDENT, 0o700)
+        folder(s.folder, STUDENT, 0o777)
+        return s.run("--reset"), lambda: [("nothing written there", os.listdir(s.folder) == [])]
+
+    def first_run_is_private(s):
+        outcome = s.run("--reset")
+        st_folder, st_scores = os.stat(s.folder), os.stat(s.file("se_zel.dat"))
+        return outcome, lambda: [
+            ("the folder is 0700", stat.S_IMODE(st_folder.st_mode) == 0o700),
+            ("the score file is 0600", stat.S_IMODE(st_scores.st_mode) == 0o600),
+            ("both the student's", st_folder.st_uid == STUDENT and st_scores.st_uid == STUDENT)]
+
+    def course_file_link_after_upgrade(s):
+        s.first_run()
+        write(os.path.join(s.home, "notes2.txt"), "notes two", STUDENT)
+        os.remove(s.file("zel_e.hlp"))
+        link(os.path.join(s.home, "notes2.txt"), s.file("zel_e.hlp"), STUDENT)
+        write(s.file("course.version"), "0.0 an older course\n", STUDENT)
+        return s.run("--reset"), lambda: [
+            ("the notes are untouched", read(os.path.join(s.home, "notes2.txt")) == b"notes two"),
+            ("the help is a file again", not os.path.islink(s.file("zel_e.hlp"))
+             and read(s.file("zel_e.hlp")) == installed_help)]
+
+    def own_link_to_own_score_file(s):
+        s.first_run()
+        kept = os.path.join(folder(os.path.join(s.home, "kept"), STUDENT, 0o700), "scores.dat")
+        write(kept, score_file("Ann"), STUDENT)
+        os.remove(s.file("se_zel.dat"))
+        link(kept, s.file("se_zel.dat"), STUDENT)
+        return s.run("--reset", answer="y\n"), lambda: [
+            ("the link stays", os.path.islink(s.file("se_zel.dat"))),
+            ("its file is cleared", read(kept).startswith(b"none\r\n2700\r\n"))]
+
+    def root_resets_the_students_file(s):
+        s.first_run()
+        os.chmod(s.file("se_zel.dat"), 0o640)
+        outcome = s.run("--reset", user=0, answer="y\n")
+        st = os.stat(s.file("se_zel.dat"))
+        again = s.run("--reset", answer="y\n")
+        return outcome, lambda: [
+            ("the student keeps the file", st.st_uid == STUDENT and stat.S_IMODE(st.st_mode) == 0o640),
+            ("and can save it again", again[0] == 0)]
+
+    def root_sets_up_a_students_folder(s):
+        for part in (".local", ".local/share", ".local/share/zel-english"):
+            folder(os.path.join(s.home, part), STUDENT, 0o700)
+        outcome = s.run("--reset", user=0)
+        owners = {name: os.lstat(s.file(name)).st_uid for name in os.listdir(s.folder)}
+        again = s.run("--reset", answer="y\n")
+        return outcome, lambda: [
+            ("every file the student's", set(owners.values()) == {STUDENT}),
+            ("the student runs it next", again[0] == 0)]
+
+    def deleted_course_file(s):
+        s.first_run()
+        write(s.file("se_zel.dat"), score_file("Ann"), STUDENT)
+        os.remove(s.file("prepscor.hlp"))
+        return s.run("--reset"), lambda: [
+            ("the help is back", read(s.file("prepscor.hlp")) == read(os.path.join(course, "prepscor.hlp"))),
+            ("the score file is untouched", read(s.file("se_zel.dat")) == score_file("Ann"))]
+
+    def another_students_folder(s):
+        theirs = folder(os.path.join(s.root, "theirs"), OTHER, 0o700)
+        return s.run("--folder", theirs), lambda: [("nothing written there", os.listdir(theirs) == [])]
+
+    return [
+        # (what, the case, status, words of the one line on standard error)
+        ("the lock file a link to the student's notes", lock_link, 1, "will not use the lock file"),
+        ("XDG_DATA_HOME where another account made zel-english 0777", folder_of_another, 1,
+         "it belongs to another account"),
+        ("the student's own folder open to all", own_folder_open_to_all, 1, "others may write in it (mode 0777)"),
+        ("a first run", first_run_is_private, 0, ""),
+        ("a course file a link, after an upgrade", course_file_link_after_upgrade, 0, ""),
+        ("the student's own link to the score file", own_link_to_own_score_file, 0, ""),
+        ("root resets the student's score file", root_resets_the_students_file, 0, ""),
+        ("root sets up a student's empty folder", root_sets_up_a_students_folder, 0, ""),
+        ("a course file deleted", deleted_course_file, 0, ""),
+        ("--folder on another account's 0700 folder", another_students_folder, 1,
+         "/theirs: Permission denied (it belongs to another account"),
+    ]
+
+
+def check_launcher(prefix):
+    launcher = os.path.join(prefix, "bin", "zel-english")
+    course = os.path.join(prefix, "share", "zel-english", "course")
+    for what, case, status, words in launcher_cases(course):
+        (got, out, err), checks = case(Student(fresh_folder(), launcher, course))
+        check(got == status, "%s: status %d, got %d (%s)" % (what, status, got, err.strip()))
+        if words:
+            check(words in err and err.count("\n") == 1, "%s: one line saying '%s', got %r" % (what, words, err))
+        for name, holds in checks():
+            check(holds, "%s: %s" % (what, name))
+
+
 # --- zel-report: its outputs, and the score files it counts ------------------
 
 class ClassTree:
@@ -202,6 +337,7 @@ def main():
         prefix = os.path.join(WORK, "prefix")
         subprocess.run([CMAKE, "--install", BUILD, "--prefix", prefix], check=True, capture_output=True)
         subprocess.run(["chmod", "-R", "a+rX", prefix], check=True)
+        check_launcher(prefix)
         check_report(prefix)
     finally:
         shutil.rmtree(WORK, ignore_errors=True)
