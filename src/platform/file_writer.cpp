@@ -125,10 +125,11 @@ private:
                 (void)::fchown(fd, folder.st_uid, folder.st_gid);
             return 0;
         }
-        if (old_.st_uid == made.st_uid && old_.st_gid == made.st_gid) return 0;
-        const StepOutcome outcome = before_write_step(WriteStep::keep_owner, target_);
-        if (outcome.error == 0 && ::fchown(fd, old_.st_uid, old_.st_gid) == 0) return 0;
-        const int error = outcome.error != 0 ? outcome.error : errno;
+        int error = before_write_step(WriteStep::keep_owner, target_).error;
+        if (error == 0 && (old_.st_uid != made.st_uid || old_.st_gid != made.st_gid) &&
+            ::fchown(fd, old_.st_uid, old_.st_gid) != 0)
+            error = errno;
+        if (error == 0) return 0;
         if (text_) return error;
         // Other files are replaced all the same, by a file of the writer's
         // (in the old group where the writer belongs to it).

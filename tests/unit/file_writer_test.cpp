@@ -95,31 +95,34 @@ TEST(SaveSteps, AFailureAtAnyStepLeavesTheOldTextOrTheNewNeverAMixture) {
         bool longer;         // the new text longer than the old
         int error;           // what the save returns
         Reads after;
+        bool in_place;       // the new text written over the old file
     } cases[] = {
-        {"nothing fails", {}, false, 0, Reads::new_text},
-        {"the folder takes no new file", {no_new_file}, false, 0, Reads::new_text},
-        {"the folder takes no new file, a longer text", {no_new_file}, true, 0, Reads::new_text},
-        {"a sticky folder: no replacing another's file", {{S::replace, EPERM}}, true, 0, Reads::new_text},
-        {"the owner cannot be kept", {{S::keep_owner, EPERM}}, false, 0, Reads::new_text},
-        {"no room for a new file; the text fits", {{S::make_temporary, ENOSPC}}, false, 0, Reads::new_text},
+        {"nothing fails", {}, false, 0, Reads::new_text, false},
+        {"the folder takes no new file", {no_new_file}, false, 0, Reads::new_text, true},
+        {"the folder takes no new file, a longer text", {no_new_file}, true, 0, Reads::new_text, true},
+        {"a sticky folder: no replacing another's file", {{S::replace, EPERM}}, true, 0, Reads::new_text, true},
+        {"the owner cannot be kept", {{S::keep_owner, EPERM}}, false, 0, Reads::new_text, true},
+        {"no room for a new file; the text fits", {{S::make_temporary, ENOSPC}}, false, 0, Reads::new_text, true},
         {"disk full writing the new file; the text fits", {{S::write_temporary, ENOSPC, 10}}, false, 0,
-         Reads::new_text},
+         Reads::new_text, true},
         {"quota full flushing the new file; the text fits", {{S::sync_temporary, EDQUOT}}, false, 0,
-         Reads::new_text},
+         Reads::new_text, true},
         {"disk full writing the new file; a longer text", {{S::write_temporary, ENOSPC, 10}}, true, ENOSPC,
-         Reads::old_text},
-        {"no room for a new file; a longer text", {{S::make_temporary, ENOSPC}}, true, ENOSPC, Reads::old_text},
-        {"an I/O error writing the new file", {{S::write_temporary, EIO, 40}}, false, EIO, Reads::old_text},
+         Reads::old_text, false},
+        {"no room for a new file; a longer text", {{S::make_temporary, ENOSPC}}, true, ENOSPC, Reads::old_text,
+         false},
+        {"an I/O error writing the new file", {{S::write_temporary, EIO, 40}}, false, EIO, Reads::old_text, false},
         {"in place: the file cannot be opened", {no_new_file, {S::open_in_place, EACCES}}, false, EACCES,
-         Reads::old_text},
+         Reads::old_text, true},
         {"in place: lengthening it fails part way", {no_new_file, {S::grow_in_place, ENOSPC, 3}}, true, ENOSPC,
-         Reads::old_text},
-        {"in place: the write fails at once", {no_new_file, {S::write_in_place, EIO}}, false, EIO, Reads::old_text},
+         Reads::old_text, true},
+        {"in place: the write fails at once", {no_new_file, {S::write_in_place, EIO}}, false, EIO, Reads::old_text,
+         true},
         {"in place: the write fails part way", {no_new_file, {S::write_in_place, EIO, 40}}, false, EIO,
-         Reads::old_text},
+         Reads::old_text, true},
         {"in place, longer: the write fails part way", {no_new_file, {S::write_in_place, ENOSPC, 100}}, true,
-         ENOSPC, Reads::old_text},
-        {"in place: the flush fails", {no_new_file, {S::sync_in_place, EIO}}, false, EIO, Reads::new_text},
+         ENOSPC, Reads::old_text, true},
+        {"in place: the flush fails", {no_new_file, {S::sync_in_place, EIO}}, false, EIO, Reads::new_text, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -137,6 +140,11 @@ TEST(SaveSteps, AFailureAtAnyStepLeavesTheOldTextOrTheNewNeverAMixture) {
         EXPECT_EQ(error.value(), c.error) << error.message();
         EXPECT_TRUE(torn_at.empty()) << "read as neither before step " << static_cast<int>(torn_at.front());
         EXPECT_EQ(reads_as(folder.read("se_zel.dat"), old_text, new_text), c.after);
+        if (c.after == Reads::new_text) {
+            // In place, the file keeps the old one's length: marks after a shorter text.
+            const std::string marks(c.in_place && !c.longer ? old_text.size() - new_text.size() : 0, '\x1A');
+            EXPECT_EQ(folder.read("se_zel.dat"), to_dos_text(new_text) + marks);
+        }
         EXPECT_EQ(names_in(folder.path()), std::set<std::string>{"se_zel.dat"});
         // The programs' reader and the class report's read it alike.
         TextFile reader("se_zel.dat");
