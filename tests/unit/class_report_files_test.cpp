@@ -59,6 +59,7 @@ TEST(StudentScores, NamesAreShownSafely) {
     EXPECT_EQ(display_name("Jos\xC3\xA9\n"), "Jos\xC3\xA9");              // UTF-8 kept
     EXPECT_EQ(display_name("Jos\x82\n"), "Jos\xC3\xA9");                   // code page 437: é
     EXPECT_EQ(display_name("A\x1B[2J\n"), "A\xE2\x86\x90[2J");             // Esc shows as its glyph, never acts
+    EXPECT_EQ(display_name("A\xC2\x9B" "2J\n"), "A\xE2\x94\xAC\xC2\xA2" "2J");  // so does a UTF-8 CSI (U+009B)
 }
 
 TEST(StudentScores, AFileThatCannotBeReadIsNamedWithTheSystemsReason) {

@@ -8,10 +8,12 @@
 #include <system_error>
 #include <vector>
 
+#include "file_facts.h"
+#include "folder_lock.h"
 #include "installation.h"
 #include "launch.h"
 #include "launcher_options.h"
-#include "os_services.h"
+#include "printable_text.h"
 #include "student_folder.h"
 
 namespace zel::launcher {
@@ -31,7 +33,7 @@ fs::path chosen_folder(const LauncherOptions& options) {
 
 // The question before a reset; only "y" or "yes" clears the file.
 bool confirm_reset(const fs::path& folder) {
-    std::cout << "Clear the score file in " << folder.string()
+    std::cout << "Clear the score file in " << printable_text(folder.string())
               << "?\nThe name, the test clock and every answer start again. [y/N] " << std::flush;
     std::string answer;
     if (!std::getline(std::cin, answer)) {
@@ -50,12 +52,16 @@ int run(const LauncherOptions& options) {
     fs::path folder = chosen_folder(options);
     prepare_folder(folder);
 
-    FolderLock lock((folder / lock_file_name).string());
+    const std::string lock_file = (folder / lock_file_name).string();
+    FolderLock lock(lock_file);
     if (lock.busy()) {
         std::string who = lock.holder() > 0 ? ", process " + std::to_string(lock.holder()) : "";
         throw LauncherError("the course is already running for this folder (" + folder.string() +
                             who + ")");
     }
+    if (lock.untrusted())
+        throw LauncherError("will not use the lock file " + lock_file +
+                            ": it is a link, or not a plain file of this account (remove it and start again)");
     if (!lock.held())
         throw LauncherError("cannot lock the course folder " + folder.string() + ": " +
                             std::generic_category().message(lock.error()));
@@ -88,9 +94,10 @@ int run(const LauncherOptions& options) {
 
 int main(int argc, char** argv) {
     using namespace zel::launcher;
+    using zel::printable_text;
     ParsedOptions parsed = parse_options(std::vector<std::string>(argv + 1, argv + argc));
     if (!parsed.error.empty()) {
-        std::cerr << "zel-english: " << parsed.error << " (see zel-english --help)\n";
+        std::cerr << "zel-english: " << printable_text(parsed.error) << " (see zel-english --help)\n";
         return 1;
     }
     switch (parsed.options.action) {
@@ -106,9 +113,9 @@ int main(int argc, char** argv) {
     try {
         return run(parsed.options);
     } catch (const LauncherError& e) {
-        std::cerr << "zel-english: " << e.what() << "\n";
+        std::cerr << "zel-english: " << printable_text(e.what()) << "\n";
     } catch (const fs::filesystem_error& e) {
-        std::cerr << "zel-english: " << e.what() << "\n";
+        std::cerr << "zel-english: " << printable_text(e.what()) << "\n";
     }
     return 1;
 }

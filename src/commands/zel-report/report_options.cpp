@@ -3,6 +3,8 @@
 #include <filesystem>
 
 #include "analysis.h"
+#include "file_facts.h"
+#include "write_target.h"
 
 namespace zel::class_report {
 
@@ -41,6 +43,14 @@ fs::path resolved(const std::string& path) {
     std::error_code ec;
     fs::path p = fs::weakly_canonical(fs::absolute(path, ec), ec);
     return ec ? fs::absolute(path).lexically_normal() : p;
+}
+
+// Where the writer would write `output`: its links resolved by the
+// writer's own rule (a link it would refuse is left to it to refuse).
+fs::path written_place(const std::string& output) {
+    std::error_code ec;
+    const WriteTarget target = write_target(fs::absolute(output, ec).string());
+    return resolved(target.error ? output : target.path);
 }
 
 bool lies_in(const fs::path& path, const fs::path& folder) {
@@ -126,10 +136,14 @@ std::string default_course(const std::vector<std::string>& candidates) {
 }
 
 std::string student_folder_holding(const std::string& output, const std::vector<std::string>& score_files) {
-    const fs::path target = resolved(output);
+    const fs::path target = written_place(output);
+    const auto target_file = file_facts(target.string(), false);
     for (const std::string& file : score_files) {
         const fs::path folder = resolved(fs::path(file).parent_path().string());
-        if (lies_in(target, folder)) return folder.string();
+        const auto score_file = file_facts(file, true);
+        if (target_file && score_file && target_file->same_file(*score_file)) return folder.string();
+        for (const fs::path& student_folder : {folder, resolved(file).parent_path()})
+            if (lies_in(target, student_folder)) return student_folder.string();
     }
     return "";
 }

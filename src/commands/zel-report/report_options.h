@@ -35,7 +35,10 @@ std::vector<std::string> course_candidates(const std::string& program_folder);
 std::string default_course(const std::vector<std::string>& candidates);
 
 // The student's folder that `output` (a file or folder to write) would lie
-// in or be, or "" when it is in none of the folders of `score_files`.
+// in or be, where the writer would put it (links resolved as it resolves
+// them), or the score file it would replace; "" when it is none of those of
+// `score_files` (a score file's folder, and for a link the folder of the
+// file it leads to, are the student's).
 std::string student_folder_holding(const std::string& output, const std::vector<std::string>& score_files);
 
 }  // namespace zel::class_report

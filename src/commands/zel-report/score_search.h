@@ -19,7 +19,7 @@ struct PathProblem {
 
 struct SearchResult {
     std::vector<std::string> score_files;    // absolute, each once, sorted
-    std::vector<PathProblem> problems;       // paths missing, unreadable, or holding no score file
+    std::vector<PathProblem> problems;       // paths missing, unreadable, holding no score file, or not counted
 };
 
 // For each path: a regular file is taken as a score file; a folder that
@@ -27,7 +27,11 @@ struct SearchResult {
 // `depth` levels below it, for course folders (a course folder's own
 // subfolders are not searched, and links to folders are not followed, so a
 // link cannot lead the search in a circle or out of the tree). A file
-// reached twice is taken once.
+// reached twice is taken once. A score file that is a link counts only when
+// the file it leads to lies inside the paths given and is not counted
+// already under another name (the same device and inode; the files
+// themselves are taken before the links); otherwise it is named among the
+// problems as "not counted: " and the reason, and never read.
 SearchResult find_score_files(const std::vector<std::string>& paths, int depth = default_search_depth);
 
 }  // namespace zel::class_report

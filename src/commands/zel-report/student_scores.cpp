@@ -5,6 +5,7 @@
 
 #include "cp437.h"
 #include "dos_file.h"
+#include "printable_text.h"
 #include "score_file.h"
 
 namespace zel::class_report {
@@ -14,28 +15,6 @@ namespace {
 constexpr int longest_name = 22;
 
 bool is_answer_code(char c) { return (c >= '0' && c <= '4') || c == '9'; }
-
-// The length of the UTF-8 sequence that starts at `i`, or 0 when it is not one.
-std::size_t utf8_sequence(const std::string& s, std::size_t i) {
-    const unsigned char lead = static_cast<unsigned char>(s[i]);
-    std::size_t length = lead < 0x80 ? 1 : lead >= 0xC2 && lead <= 0xDF ? 2 : lead >= 0xE0 && lead <= 0xEF ? 3
-                                        : lead >= 0xF0 && lead <= 0xF4 ? 4 : 0;
-    if (length == 0 || i + length > s.size()) return 0;
-    for (std::size_t k = 1; k < length; ++k)
-        if ((static_cast<unsigned char>(s[i + k]) & 0xC0) != 0x80) return 0;
-    return length;
-}
-
-bool plain_utf8(const std::string& s) {
-    for (std::size_t i = 0; i < s.size();) {
-        const unsigned char c = static_cast<unsigned char>(s[i]);
-        if (c < 0x20 || c == 0x7F) return false;
-        const std::size_t length = utf8_sequence(s, i);
-        if (length == 0) return false;
-        i += length;
-    }
-    return true;
-}
 
 std::string text_problem(const std::string& text, const ScoreFileShape& shape, const ScoreRecord& record) {
     if (text.empty()) return "the file is empty";
@@ -64,7 +43,7 @@ Group group_of(int status) {
 std::string display_name(const std::string& name_line) {
     std::string name = name_line;
     if (!name.empty() && name.back() == '\n') name.pop_back();
-    return plain_utf8(name) ? name : cp437_to_utf8(name);
+    return is_printable_utf8(name) ? name : cp437_to_utf8(name);
 }
 
 ReadOutcome scores_from_text(const std::string& text) {

@@ -40,8 +40,8 @@ ReadOutcome scores_from_text(const std::string& text);
 // be read gives the system's reason.
 ReadOutcome read_student_scores(const std::string& path);
 
-// The name line as text to show: kept as it is when it is UTF-8 without
-// control characters, else read byte by byte as the course's screen shows it
+// The name line as text to show: kept as it is when it is printable UTF-8
+// (printable_text.h), else read byte by byte as the course's screen shows it
 // (code page 437), so a name can neither garble a terminal nor a page.
 std::string display_name(const std::string& name_line);
 

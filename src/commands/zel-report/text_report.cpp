@@ -1,5 +1,6 @@
 #include "text_report.h"
 
+#include "printable_text.h"
 #include "report_format.h"
 #include "score_file.h"
 #include "text_table.h"
@@ -9,6 +10,10 @@ namespace zel::class_report {
 namespace {
 
 constexpr int widest_label = 24;
+
+// The Folder column: the label comes from folder names, which may hold
+// any byte but '/' and NUL.
+std::string folder_cell(const std::string& label) { return keep_end(printable_text(label), widest_label); }
 
 // A column header of one or two lines: a long name is broken at its last blank.
 std::string header_of(const std::string& name) {
@@ -31,7 +36,7 @@ TextTable student_table(const GroupAnalysis& g) {
     for (std::size_t s = 0; s < g.students.size(); ++s) {
         const StudentResult& r = g.results[s];
         std::vector<std::string> row = {std::to_string(s + 1), g.students[s].name,
-                                        keep_end(g.students[s].label, widest_label),
+                                        folder_cell(g.students[s].label),
                                         std::to_string(r.counts.total_correct), fixed(r.percent, 1)};
         for (int topic = 1; topic <= topic_count; ++topic) row.push_back(fixed(r.topic_percent[topic], 1));
         for (int item = 1; item <= item_count; ++item) row.push_back(fixed(r.item_percent[item], 1));
@@ -139,7 +144,7 @@ void write_not_counted(std::ostream& out, const std::vector<StudentScores>& stud
     TextTable t;
     t.columns = {{"No", true, true}, {"Name", false, true}, {"Folder"}, {"Status"}};
     for (std::size_t s = 0; s < students.size(); ++s)
-        t.rows.push_back({std::to_string(s + 1), students[s].name, keep_end(students[s].label, widest_label),
+        t.rows.push_back({std::to_string(s + 1), students[s].name, folder_cell(students[s].label),
                           std::to_string(students[s].status) + " " + progress_text(students[s].status)});
     write_table(out, "Students (" + std::string(group_title(Group::not_counted)) + ")", t);
 }
@@ -148,7 +153,7 @@ void write_not_counted(std::ostream& out, const std::vector<StudentScores>& stud
 
 void write_text_report(std::ostream& out, const ClassReport& report) {
     out << "ZEL ENGLISH - Class Report\n\n"
-        << "Answer key:  " << report.key_file << "\n"
+        << "Answer key:  " << printable_text(report.key_file) << "\n"
         << "Score files: " << report.files_read << " read";
     if (report.files_skipped > 0) out << ", " << report.files_skipped << " skipped (named on standard error)";
     out << "\nStudents:    " << report.students() << ": " << report.completed.students.size() << " tests completed, "

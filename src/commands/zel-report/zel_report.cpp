@@ -11,6 +11,7 @@
 #include "dos_file.h"
 #include "html_report.h"
 #include "launch.h"
+#include "printable_text.h"
 #include "report_options.h"
 #include "standard_streams.h"
 #include "text_report.h"
@@ -52,9 +53,21 @@ AnalysisData read_key(const std::string& key_file) {
     throw Failure{exit_no_report, "cannot read the answer key " + key_file + ": " + reason};
 }
 
+constexpr const char* csv_file_names[] = {"students.csv", "questions.csv"};
+
+// Each file to write: the CSV files of --csv DIR and the page of --html.
+std::vector<std::string> output_files(const ReportOptions& o) {
+    std::vector<std::string> files;
+    if (!o.csv_folder.empty())
+        for (const char* name : csv_file_names) files.push_back((fs::path(o.csv_folder) / name).string());
+    if (!o.html_file.empty()) files.push_back(o.html_file);
+    return files;
+}
+
 void check_outputs(const ReportOptions& o, const std::vector<std::string>& score_files) {
-    for (const std::string& output : {o.csv_folder, o.html_file}) {
-        if (output.empty()) continue;
+    std::vector<std::string> outputs = output_files(o);
+    if (!o.csv_folder.empty()) outputs.insert(outputs.begin(), o.csv_folder);
+    for (const std::string& output : outputs) {
         const std::string folder = student_folder_holding(output, score_files);
         if (!folder.empty())
             throw Failure{exit_bad_options, "will not write " + output + " into the student's folder " + folder};
@@ -62,17 +75,20 @@ void check_outputs(const ReportOptions& o, const std::vector<std::string>& score
 }
 
 void write_output(const std::string& path, const std::string& bytes) {
-    if (int error = write_file_atomic(path, bytes); error != 0)
-        throw Failure{exit_no_report, "cannot write " + path + ": " + std::generic_category().message(error)};
+    if (const std::error_code error = write_file_atomic(path, bytes))
+        throw Failure{exit_no_report, "cannot write " + path + ": " + error.message()};
 }
 
 void write_csv_files(const std::string& folder, const ClassReport& report) {
     std::error_code ec;
     fs::create_directories(folder, ec);
     if (ec) throw Failure{exit_no_report, "cannot make the folder " + folder + ": " + ec.message()};
-    write_output((fs::path(folder) / "students.csv").string(), students_csv(report));
-    write_output((fs::path(folder) / "questions.csv").string(), questions_csv(report));
+    write_output((fs::path(folder) / csv_file_names[0]).string(), students_csv(report));
+    write_output((fs::path(folder) / csv_file_names[1]).string(), questions_csv(report));
 }
+
+// A line on standard error; paths and names in it are shown printable only.
+void say(const std::string& line) { std::cerr << "zel-report: " << printable_text(line) << "\n"; }
 
 ProgressCallback progress_on_terminal(int files) {
     if (files < many_files || !standard_error_is_terminal()) return {};
@@ -89,11 +105,11 @@ int run(const ReportOptions& o) {
     const AnalysisData key = read_key(key_file);
 
     const SearchResult search = find_score_files(o.paths, o.depth);
-    for (const PathProblem& p : search.problems) std::cerr << "zel-report: " << p.path << ": " << p.reason << "\n";
+    for (const PathProblem& p : search.problems) say(p.path + ": " + p.reason);
     check_outputs(o, search.score_files);
 
     ReadStudents read = read_students(search.score_files, progress_on_terminal(static_cast<int>(search.score_files.size())));
-    for (const PathProblem& p : read.skipped) std::cerr << "zel-report: skipped " << p.path << ": " << p.reason << "\n";
+    for (const PathProblem& p : read.skipped) say("skipped " + p.path + ": " + p.reason);
     if (read.students.empty()) throw Failure{exit_no_report, "no score file could be read"};
 
     const int files_read = static_cast<int>(read.students.size());
@@ -118,7 +134,7 @@ int main(int argc, char** argv) {
     using namespace zel::class_report;
     const ParsedReportOptions parsed = parse_report_options(std::vector<std::string>(argv + 1, argv + argc));
     if (!parsed.error.empty()) {
-        std::cerr << "zel-report: " << parsed.error << " (see zel-report --help)\n";
+        say(parsed.error + " (see zel-report --help)");
         return exit_bad_options;
     }
     if (parsed.options.help) {
@@ -132,7 +148,7 @@ int main(int argc, char** argv) {
     try {
         return run(parsed.options);
     } catch (const Failure& failure) {
-        std::cerr << "zel-report: " << failure.message << "\n";
+        say(failure.message);
         return failure.status;
     }
 }
