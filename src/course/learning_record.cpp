@@ -140,7 +140,8 @@ std::string statement_json(const Statement& s, const Learner& learner) {
     return to_json(statement);
 }
 
-LearningRecord::LearningRecord(Learner who, std::string path) : learner(std::move(who)), path_(std::move(path)) {}
+LearningRecord::LearningRecord(Learner who, std::string path, std::string score_file)
+    : learner(std::move(who)), path_(std::move(path)), score_file_(std::move(score_file)) {}
 
 LearningRecord::~LearningRecord() = default;
 
@@ -149,10 +150,12 @@ void LearningRecord::add(Verb verb, const Activity& object, std::optional<Outcom
     try {
         if (!file_) {
             // The record is as private as the score file beside it.
-            file_ = std::make_unique<AppendFile>(path_, file_mode_of(score_file_name, 0600) & 0666);
+            file_ = std::make_unique<AppendFile>(path_, file_mode_of(score_file_, 0600) & 0666);
         }
         Statement s{random_uuid(), verb, object, std::move(outcome), setting, time};
+        const bool failed_before = error_ != 0;
         if (int e = file_->append(statement_json(s, learner) + "\n")) error_ = e;
+        if (error_ != 0 && !failed_before && on_failure) on_failure(failure_note());
     } catch (...) {
         error_ = ENOMEM;
     }

@@ -10,12 +10,14 @@
 // nothing but one line on standard error at the end.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "json.h"
+#include "score_file.h"
 
 namespace zel {
 
@@ -95,12 +97,16 @@ inline constexpr const char* hint = "urn:zel-english:extension:hint";
 
 class LearningRecord {
 public:
-    explicit LearningRecord(Learner learner, std::string path = learning_record_file_name);
+    // A record at `path`, as private as the score file `score_file` beside it.
+    explicit LearningRecord(Learner learner, std::string path = learning_record_file_name,
+                            std::string score_file = score_file_name);
     ~LearningRecord();
     LearningRecord(const LearningRecord&) = delete;
     LearningRecord& operator=(const LearningRecord&) = delete;
 
     Learner learner;                     // the name may be set once the score file is read
+    // Told once, the first time a statement cannot be written.
+    std::function<void(const std::string& note)> on_failure;
 
     // Adds one statement made at `time`. Never throws, never waits.
     void add(Verb verb, const Activity& object, std::optional<Outcome> outcome, const Setting& setting, long time);
@@ -110,6 +116,7 @@ public:
 
 private:
     std::string path_;
+    std::string score_file_;
     std::unique_ptr<AppendFile> file_;   // opened at the first statement
     int error_ = 0;
 };

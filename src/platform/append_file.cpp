@@ -4,11 +4,14 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+
+#include "write_steps.h"
 
 namespace zel {
 
-AppendFile::AppendFile(const std::string& path, unsigned mode) {
+AppendFile::AppendFile(const std::string& path, unsigned mode) : path_(path) {
     // O_NONBLOCK: a FIFO in the file's place must not hold the program up
     // before fstat() finds that it is no regular file.
     int fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK,
@@ -40,7 +43,14 @@ AppendFile::~AppendFile() {
 int AppendFile::append(const std::string& line) {
     if (fd_ < 0) return error_;
     const std::string bytes = mid_line_ ? "\n" + line : line;
-    ssize_t n = ::write(fd_, bytes.data(), bytes.size());
+    // A test may make the write stop short, as a full disk does.
+    const StepOutcome step = before_write_step(WriteStep::append_line, path_);
+    ssize_t n = step.error == 0 ? ::write(fd_, bytes.data(), bytes.size())
+                                : ::write(fd_, bytes.data(), std::min(step.bytes_written, bytes.size()));
+    if (step.error != 0) {
+        if (n > 0) mid_line_ = true;
+        return error_ = step.error;
+    }
     if (n == static_cast<ssize_t>(bytes.size())) {
         mid_line_ = !bytes.empty() && bytes.back() != '\n';
         return error_ = 0;

@@ -26,6 +26,7 @@ public:
     int append(const std::string& line);
 
 private:
+    std::string path_;
     int fd_ = -1;
     int error_ = 0;
     bool mid_line_ = false;        // the file does not end with a newline

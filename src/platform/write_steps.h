@@ -20,6 +20,7 @@ enum class WriteStep {
     write_in_place,
     undo_in_place,     // the old bytes put back after a failed write
     sync_in_place,
+    append_line,       // a line added to an append-only file (the learning record)
 };
 
 // What a step does: run (error 0), or fail with `error` after writing

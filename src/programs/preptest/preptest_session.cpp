@@ -30,6 +30,8 @@ void TestSession::start_up() {
     stage.open_frame();
     stage.load_help();
     scores = read_scores(stage.screen);
+    stage.record.learner = this_learner(scores.name);
+    completion_recorded = scores.status == progress::test_completed;
 }
 
 void TestSession::run() {
@@ -79,6 +81,7 @@ void TestSession::review_or_leave() {
 void TestSession::save_scores() {
     bool completed = scores.answer(question_total) != unseen_code || clock.time_expired;
     scores.status = completed ? progress::test_completed : progress::test_in_progress;
+    if (completed) record_completion();
     write_scores(stage.screen, scores, question_total);
 }
 
