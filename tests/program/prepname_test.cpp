@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "learning_record.h"
 #include "course_folder.h"
 #include "memory_console.h"
 #include "name_entry.h"
@@ -254,6 +255,20 @@ TEST(NameEntry, WorksInACourseFolderWithoutAScoreFile) {
         EXPECT_EQ(run_prepname(con).status, 157);
         EXPECT_EQ(folder.read("se_zel.dat"), fresh_score_file("Ann"));
     }
+}
+
+// A name entered starts a new attempt, and the learning record says so.
+TEST(NameEntry, ANewNameStartsAnAttemptInTheLearningRecord) {
+    CourseFolder folder;
+    folder.write("se_zel.dat", old_scores);
+    MemoryConsole con;
+    con.type("yZoe\r");
+    EXPECT_EQ(run_prepname(con).status, 157);
+    std::vector<JsonValue> record = read_learning_record(folder.file(learning_record_file_name));
+    ASSERT_EQ(record.size(), 1u);
+    EXPECT_EQ(record[0]["verb"]["id"].text(), "http://adlnet.gov/expapi/verbs/initialized");
+    EXPECT_EQ(record[0]["actor"]["name"].text(), "Zoe");
+    EXPECT_EQ(record[0]["context"]["extensions"][record_extension::mode].text(), "name-entry");
 }
 
 }  // namespace
