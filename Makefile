@@ -32,7 +32,8 @@ SANITIZER_ENV := ASAN_OPTIONS=abort_on_error=1:detect_leaks=1:strict_string_chec
 # `make uninstall` removes what it lists.
 INSTALLED_FILES := $(BUILD)/installed-files.txt
 
-.PHONY: run test test-sanitize fuzz build course deps test-deps fuzz-deps bench install uninstall package clean
+.PHONY: run test test-sanitize fuzz build course deps test-deps fuzz-deps bench screenshots install uninstall \
+        package clean
 
 run: course
 	@mkdir -p $(COURSE_DIR)
@@ -71,6 +72,10 @@ build: deps
 
 bench: build
 	bash bench/run.sh
+
+# The README's screenshots (docs/screenshots/) again, from a real run of this build.
+screenshots: build test-deps
+	bash tools/screenshots/capture.sh $(BUILD)
 
 install: build
 	DESTDIR="$(DESTDIR)" cmake --install $(BUILD) --prefix "$(PREFIX)"
