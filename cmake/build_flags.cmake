@@ -5,7 +5,10 @@
 # and fuzz builds keep their own flags.
 option(ZEL_HARDENING "Build with the flags of dpkg-buildflags (hardening=+all)" ON)
 
+# ZEL_HARDENED: whether this build has them (the package's test asks).
+set(ZEL_HARDENED OFF)
 if(ZEL_HARDENING AND NOT ZEL_SANITIZE AND NOT ZEL_FUZZ)
+  set(ZEL_HARDENED ON)
   find_program(ZEL_DPKG_BUILDFLAGS dpkg-buildflags)
   if(NOT ZEL_DPKG_BUILDFLAGS)
     message(FATAL_ERROR "dpkg-buildflags is missing (Debian package dpkg-dev); "

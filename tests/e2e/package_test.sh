@@ -4,11 +4,14 @@
 # launcher, the class report, the programs, the course, the manual pages, the
 # copyright file and the changelogs, that its dependencies name a package for
 # every shared library its programs load, that lintian finds no error and no
-# warning (nor missing hardening), and that the unpacked tree works.
-#   package_test.sh BUILD_DIR CPACK VERSION COURSE_DATA PROGRAM...
+# warning (nor, in a build with the distribution's hardening flags, missing
+# hardening), and that the unpacked tree works.
+#   package_test.sh BUILD_DIR CPACK VERSION COURSE_DATA HARDENED PROGRAM...
+# HARDENED is ON for a build with the hardening flags (the sanitizer build
+# has its own flags).
 set -euo pipefail
-build="$1" cpack="$2" version="$3" course_data="$4"
-shift 4
+build="$1" cpack="$2" version="$3" course_data="$4" hardened="$5"
+shift 5
 programs=("$@")
 source_dir="$(cd "$(dirname "$0")/../.." && pwd)"
 
@@ -71,12 +74,15 @@ cmp -s <(zcat "$work/root/${doc#./}/changelog.gz") "$source_dir/NEWS" || fail "c
 ! dpkg-deb --field "$deb" Recommends | grep -q . || fail "the package recommends what it does not use"
 
 # lintian, as pedantic as it gets: no error, no warning, and none of the
-# notes that say the distribution's hardening or stripping was left out.
+# notes that say that the stripping, or in a hardened build the
+# distribution's hardening, was left out.
 command -v lintian >/dev/null || fail "lintian is not installed (make test installs it)"
 status=0
 lintian --pedantic --display-info --fail-on error,warning "$deb" >"$work/lintian.log" 2>&1 || status=$?
 if ((status > 1)); then cat "$work/lintian.log"; fail "lintian did not run (status $status)"; fi
-if ((status == 1)) || grep -E 'hardening-no-|binary-has-unneeded-section' "$work/lintian.log"; then
+left_out='binary-has-unneeded-section'
+[[ "$hardened" != ON ]] || left_out+='|hardening-no-'
+if ((status == 1)) || grep -E "$left_out" "$work/lintian.log"; then
     cat "$work/lintian.log"
     fail "lintian: see above"
 fi
