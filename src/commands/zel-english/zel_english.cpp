@@ -1,6 +1,6 @@
 // zel-english: the student's one command. Sets up the student's own course
-// folder from the installed course, locks it for this run and replaces
-// itself with the course's first program, started in that folder.
+// folder from the installed course, locks it for this run and starts the
+// course's first program in that folder, then ends as the course did.
 #include <cctype>
 #include <cstdlib>
 #include <iostream>
@@ -8,10 +8,10 @@
 #include <system_error>
 #include <vector>
 
+#include "course_run.h"
 #include "file_facts.h"
 #include "folder_lock.h"
 #include "installation.h"
-#include "launch.h"
 #include "launcher_options.h"
 #include "printable_text.h"
 #include "student_folder.h"
@@ -82,10 +82,12 @@ int run(const LauncherOptions& options) {
     std::error_code ec;
     fs::current_path(folder, ec);
     if (ec) throw LauncherError("cannot enter " + folder.string() + ": " + ec.message());
-    // The lock file stays open through the exec: the course holds the lock.
-    int error = replace_program(installation.start_program().string(), {"prepmain"});
-    throw LauncherError("cannot start " + installation.start_program().string() + ": " +
-                        std::generic_category().message(error));
+    // The course inherits the open lock file: the lock lasts while it runs.
+    CourseEnd end = run_course(installation.start_program().string(), {"prepmain"});
+    if (end.error != 0)
+        throw LauncherError("cannot start " + installation.start_program().string() + ": " +
+                            std::generic_category().message(end.error));
+    return end.status;
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "cp437.h"
 #include "learning_record.h"
 #include "score_file.h"
 #include "screen.h"
@@ -35,8 +36,12 @@ constexpr const char* choice_line = " Clear score file : No[ ]  or  Yes[ ] ";
 constexpr int choice_row = 21;
 constexpr int choice_yes = 1;
 
-// Blank to "z"; "{", "|", "}" and "~" lie above it and are refused.
-bool allowed_in_name(int ch) { return ch >= ' ' && ch <= 'z'; }
+// Blank to "z" ("{", "|", "}" and "~" lie above it and are refused), and
+// the accented letters of the code page: on a UTF-8 terminal "é" or "ü"
+// arrives as its one code page byte and is kept like any letter.
+bool allowed_in_name(int ch) {
+    return (ch >= ' ' && ch <= 'z') || (ch >= 0x80 && ch <= 0xFF && cp437_is_accented_letter(static_cast<uint8_t>(ch)));
+}
 
 struct NameEntry {
     Screen screen;
