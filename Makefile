@@ -32,7 +32,7 @@ SANITIZER_ENV := ASAN_OPTIONS=abort_on_error=1:detect_leaks=1:strict_string_chec
 # `make uninstall` removes what it lists.
 INSTALLED_FILES := $(BUILD)/installed-files.txt
 
-.PHONY: run test test-sanitize fuzz build course deps test-deps fuzz-deps bench screenshots install uninstall \
+.PHONY: run test test-sanitize fuzz build course deps test-deps node-deps fuzz-deps bench screenshots install uninstall \
         package clean
 
 run: course
@@ -112,6 +112,12 @@ deps:
 
 test-deps:
 	$(call install_missing,$(TEST_DEB_PACKAGES))
+	@# The xAPI validator that checks the learning records comes from the npm registry.
+	@command -v npm >/dev/null 2>&1 || $(MAKE) --no-print-directory node-deps
+	npm ci --prefix tests/xapi --no-audit --no-fund --loglevel=error
+
+node-deps:
+	$(call install_missing,nodejs npm)
 
 fuzz-deps:
 	$(call install_missing,$(FUZZ_DEB_PACKAGES))
