@@ -14,8 +14,10 @@ namespace zel {
 AppendFile::AppendFile(const std::string& path, unsigned mode) : path_(path) {
     // O_NONBLOCK: a FIFO in the file's place must not hold the program up
     // before fstat() finds that it is no regular file.
-    int fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK,
-                    static_cast<mode_t>(mode));
+    constexpr int flags = O_WRONLY | O_APPEND | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK;
+    int fd = ::open(path.c_str(), flags | O_CREAT | O_EXCL, static_cast<mode_t>(mode));
+    const bool made = fd >= 0;
+    if (fd < 0 && errno == EEXIST) fd = ::open(path.c_str(), flags);
     if (fd < 0) {
         error_ = errno;
         return;
@@ -25,6 +27,13 @@ AppendFile::AppendFile(const std::string& path, unsigned mode) : path_(path) {
         error_ = S_ISDIR(st.st_mode) ? EISDIR : EINVAL;
         ::close(fd);
         return;
+    }
+    if (made && ::geteuid() == 0) {
+        const std::string folder = path.find('/') == std::string::npos ? "." : path.substr(0, path.rfind('/') + 1);
+        struct stat owner{};
+        if (::stat(folder.c_str(), &owner) == 0 && owner.st_uid != 0 && ::fchown(fd, owner.st_uid, owner.st_gid) != 0) {
+            // Left as root's: the student's next append says so at the end.
+        }
     }
     if (st.st_size > 0) {
         // Read the last byte through a second descriptor: this one may only append.

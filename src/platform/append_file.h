@@ -11,7 +11,9 @@ namespace zel {
 
 class AppendFile {
 public:
-    // Opens `path`, making it with `mode` when it is missing.
+    // Opens `path`, making it with `mode` when it is missing. A file root
+    // makes belongs to the owner of its folder (a student's record stays the
+    // student's when a teacher works in the folder).
     AppendFile(const std::string& path, unsigned mode);
     ~AppendFile();
     AppendFile(const AppendFile&) = delete;

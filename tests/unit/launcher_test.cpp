@@ -16,6 +16,7 @@
 #include "folder_lock.h"
 #include "launcher_options.h"
 #include "plain_user.h"
+#include "learning_record.h"
 #include "student_folder.h"
 
 namespace zel::launcher {
@@ -181,6 +182,12 @@ TEST(StudentFolderSetUp, LaterRunsKeepTheScoreFileAndCopyForANewStampOnly) {
 
     reset_score_file(t.student);
     EXPECT_EQ(t.student_file("se_zel.dat"), fresh_score_file("none"));
+    // The cleared file starts a new attempt in the learning record.
+    record_new_attempt(t.student);
+    std::vector<JsonValue> record = read_learning_record((t.student / learning_record_file_name).string());
+    ASSERT_EQ(record.size(), 1u);
+    EXPECT_EQ(record[0]["verb"]["id"].text(), "http://adlnet.gov/expapi/verbs/initialized");
+    EXPECT_EQ(record[0]["context"]["extensions"][record_extension::mode].text(), "reset");
 }
 
 // Between upgrades a course file may go missing or be changed in the

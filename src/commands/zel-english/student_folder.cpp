@@ -1,10 +1,14 @@
 #include "student_folder.h"
 
 #include <cstdio>
+#include <ctime>
+#include <iostream>
 #include <vector>
 
 #include "dos_file.h"
 #include "file_facts.h"
+#include "learning_record.h"
+#include "printable_text.h"
 #include "score_file.h"
 
 namespace zel::launcher {
@@ -158,6 +162,13 @@ bool ensure_score_file(const fs::path& folder) {
     if (fs::exists(folder / score_file_name, ec) || ec) return false;
     reset_score_file(folder);
     return true;
+}
+
+void record_new_attempt(const fs::path& folder) {
+    LearningRecord record(this_learner("none"), (folder / learning_record_file_name).string(),
+                          (folder / score_file_name).string());
+    record.on_failure = [](const std::string& note) { std::cerr << printable_text(note) << "\n"; };
+    record.add(Verb::initialized, test_activity(), std::nullopt, Setting{.mode = "reset"}, std::time(nullptr));
 }
 
 void reset_score_file(const fs::path& folder) {

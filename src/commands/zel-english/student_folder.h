@@ -59,5 +59,8 @@ bool update_course_files(const fs::path& installed_course, const fs::path& folde
 bool ensure_score_file(const fs::path& folder);
 // Replaces the score file with a fresh one.
 void reset_score_file(const fs::path& folder);
+// A cleared score file starts a new attempt: the learning record says so (a
+// record that cannot be written costs one line on standard error).
+void record_new_attempt(const fs::path& folder);
 
 }  // namespace zel::launcher

@@ -72,6 +72,7 @@ int run(const LauncherOptions& options) {
     if (options.action == Action::reset) {
         if (confirm_reset(folder)) {
             reset_score_file(folder);
+            record_new_attempt(folder);
             std::cout << "The score file is cleared.\n";
         } else {
             std::cout << "The score file is left as it was.\n";
