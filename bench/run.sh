@@ -233,5 +233,17 @@ out="$(bash "$ROOT/bench/class_report.sh" "$BIN/zel-report" "$COURSE_DATA" 1000 
 row "zel-report: 1000 folders, text+CSV+HTML (median of 5)" "$(value_of "$(grep '^class-report ' <<<"$out")")" "ms" "<1000"
 row "zel-report: 1000 folders, text only (median of 5)" "$(value_of "$(grep '^class-report-text ' <<<"$out")")" "ms" "<1000"
 
+# The learning record: one statement appended, and an answer key to the next
+# question with the record written and unwritable, in turns.
+cmake --build "$BUILD_DIR" -j"$(nproc)" --target learning_record_bench >/dev/null
+out="$("$BIN/learning_record_bench")"
+pick() { value_of "$(grep "^$1 " <<<"$out")"; }
+row "record: one statement appended (median of 10000)" "$(pick record-append-median)" "us" "<100"
+row "record: one statement appended (worst of 10000)" "$(pick record-append-worst)" "us" "-"
+row "preptest: answer to next question, record (p50)" "$(pick answer-to-screen-p50-record)" "ms" "-"
+row "preptest: the same, no record written (p50)" "$(pick answer-to-screen-p50-no-record)" "ms" "-"
+row "preptest: answer to next question, record (p99)" "$(pick answer-to-screen-p99-record)" "ms" "-"
+row "preptest: the same, no record written (p99)" "$(pick answer-to-screen-p99-no-record)" "ms" "-"
+
 printf '%-44s %12s %-6s %-8s %s\n' "figure" "value" "unit" "target" ""
 printf '%s\n' "${ROWS[@]}"
