@@ -249,6 +249,76 @@ int write_file_atomic(const std::string& path, const std::string& bytes) {
     return err;
 }
 
+// Hands what `produce` makes to `fd`; the errno of a failed write, or 0.
+static int write_produced(int fd, const std::function<void(const ByteSink&)>& produce, off_t& size) {
+    int err = 0;
+    size = 0;
+    produce([&](std::string_view piece) {
+        if (err == 0) err = write_all(fd, std::string(piece));
+        if (err == 0) size += static_cast<off_t>(piece.size());
+        return err == 0;
+    });
+    return err;
+}
+
+static int write_produced_in_place(const std::string& path, const std::function<void(const ByteSink&)>& produce) {
+    int fd = ::open(path.c_str(), O_WRONLY | O_CLOEXEC | O_NOFOLLOW);
+    if (fd < 0) return errno;
+    off_t size = 0;
+    int err = write_produced(fd, produce, size);
+    if (err == 0 && ::ftruncate(fd, size) != 0) err = errno;
+    return sync_and_close(fd, err);
+}
+
+// Copies the finished temporary file into `path` in place, for a folder that
+// let us make the file but not replace another's.
+static int copy_in_place(const std::string& temp, const std::string& path) {
+    int in = ::open(temp.c_str(), O_RDONLY | O_CLOEXEC);
+    if (in < 0) return errno;
+    int err = write_produced_in_place(path, [in](const ByteSink& sink) {
+        char chunk[65536];
+        for (ssize_t n; (n = ::read(in, chunk, sizeof chunk)) != 0;) {
+            if (n < 0 && errno == EINTR) continue;
+            if (n < 0 || !sink(std::string_view(chunk, static_cast<std::size_t>(n)))) return;
+        }
+    });
+    ::close(in);
+    return err;
+}
+
+int write_file_atomic_streamed(const std::string& path, const std::function<void(const ByteSink&)>& produce) {
+    const std::string target = resolve_links(path);
+    struct stat st {};
+    const bool exists = ::stat(target.c_str(), &st) == 0;
+    if (exists && !S_ISREG(st.st_mode)) return S_ISDIR(st.st_mode) ? EISDIR : EINVAL;
+    if (exists && ::access(target.c_str(), W_OK) != 0) return errno;
+    mode_t mode = st.st_mode & 07777;
+    if (!exists) {
+        mode_t mask = ::umask(0);
+        ::umask(mask);
+        mode = 0666 & ~mask;
+    }
+
+    remove_stale_temporaries(target);
+    std::string temp = temporary_prefix(target) + std::to_string(::getpid()) + "-XXXXXX";
+    int fd = ::mkstemp(temp.data());
+    if (fd < 0) {
+        int err = errno;
+        return exists ? write_produced_in_place(target, produce) : err;
+    }
+    ::fchmod(fd, mode);
+    off_t size = 0;
+    int err = sync_and_close(fd, write_produced(fd, produce, size));
+    if (err == 0 && ::rename(temp.c_str(), target.c_str()) != 0) {
+        err = errno;
+        if (exists) err = copy_in_place(temp, target);
+        ::unlink(temp.c_str());
+        return err;
+    }
+    if (err != 0) ::unlink(temp.c_str());
+    return err;
+}
+
 std::optional<std::vector<uint8_t>> read_binary_file(const std::string& path, std::size_t max_bytes) {
     int fd = open_regular_file(path);
     if (fd < 0) return std::nullopt;

@@ -4,8 +4,10 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace zel {
@@ -68,6 +70,13 @@ std::string to_dos_text(const std::string& text);
 int write_text_file_atomic(const std::string& path, const std::string& text);
 // The same for bytes written as they are (binary mode).
 int write_file_atomic(const std::string& path, const std::string& bytes);
+
+// The same for bytes made piece by piece, so a large file is never held
+// whole: `produce` hands each piece, in order, to the sink it is given,
+// which returns false once writing has failed (nothing more need be made).
+// When the folder takes no new file the pieces go into the file in place.
+using ByteSink = std::function<bool(std::string_view)>;
+int write_file_atomic_streamed(const std::string& path, const std::function<void(const ByteSink&)>& produce);
 
 // Reads a regular file in binary mode, at most `max_bytes` of it; nothing
 // when it cannot be opened or is not a regular file.

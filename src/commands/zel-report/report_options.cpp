@@ -70,7 +70,12 @@ ParsedReportOptions parse_report_options(const std::vector<std::string>& args) {
             o.version = true;
         } else if (option_value(args, i, "--course", o.course, error) ||
                    option_value(args, i, "--csv", o.csv_folder, error) ||
-                   option_value(args, i, "--html", o.html_file, error)) {
+                   option_value(args, i, "--html", o.html_file, error) ||
+                   option_value(args, i, "--gradebook", o.gradebook_file, error) ||
+                   option_value(args, i, "--student", o.student, error)) {
+        } else if (option_value(args, i, "--sort", o.sort, error)) {
+            if (!o.sort.empty() && o.sort != "name" && o.sort != "score" && o.sort != "time" && error.empty())
+                error = "--sort takes name, score or time";
         } else if (option_value(args, i, "--depth", depth, error)) {
             if (!depth.empty() && (!whole_number(depth, o.depth) || o.depth > deepest_search) && error.empty())
                 error = "--depth takes a number from 0 to " + std::to_string(deepest_search);
@@ -84,15 +89,17 @@ ParsedReportOptions parse_report_options(const std::vector<std::string>& args) {
 }
 
 std::string report_usage_text() {
-    return "Usage: zel-report [--course DIR] [--csv DIR] [--html FILE] [--depth N] PATH...\n"
+    return "Usage: zel-report [--course DIR] [--csv DIR] [--html FILE] [--gradebook FILE]\n"
+           "                  [--sort name|score|time] [--student LABEL] [--depth N] PATH...\n"
            "       zel-report --help | --version\n"
            "\n"
-           "A class report over the ZEL ENGLISH score files of many students: each\n"
-           "student's score by topic and item, and for each question its facility,\n"
-           "discrimination, the share of each choice and flags. Tests completed and\n"
-           "tests in progress are reported apart. The text report goes to standard\n"
-           "output; files that cannot be read are named on standard error and skipped.\n"
-           "Nothing is ever written into a student's folder.\n"
+           "A class report over the ZEL ENGLISH score files of many students: the\n"
+           "test's mean, spread and reliability (Cronbach's alpha), a histogram of the\n"
+           "scores, each student's score by topic and item, and for each question its\n"
+           "facility, discrimination, the work of each wrong choice and flags. Tests\n"
+           "completed and tests in progress are reported apart. The text report goes\n"
+           "to standard output; files that cannot be read are named on standard error\n"
+           "and skipped. Nothing is ever written into a student's folder.\n"
            "\n"
            "Each PATH is a student's course folder (it holds se_zel.dat), a score file,\n"
            "or a folder searched for course folders, for example /home (each account\n"
@@ -102,8 +109,16 @@ std::string report_usage_text() {
            "                without it, from the installed course\n"
            "                (PREFIX/share/zel-english/course beside PREFIX/bin/zel-report),\n"
            "                or when run from a build tree, from build/course-data\n"
-           "  --csv DIR     also write DIR/students.csv and DIR/questions.csv\n"
+           "  --csv DIR     also write students.csv, questions.csv, summary.csv and\n"
+           "                distribution.csv into DIR\n"
            "  --html FILE   also write the report as one HTML page with charts\n"
+           "  --gradebook FILE  also write a CSV gradebook for a learning-management\n"
+           "                system: account, name, total, percent, each topic and item\n"
+           "  --sort KEY    list students by name (the default), score (most right\n"
+           "                first) or time (the score file's last save, earliest first)\n"
+           "  --student LABEL  print one student's sheet (each question, the answer, the\n"
+           "                key) instead of the class report, and with --html write it\n"
+           "                as a page; LABEL is the account, the folder or the name\n"
            "  --depth N     search folders N levels deep (default 4)\n"
            "  --help        show this help and leave\n"
            "  --version     show the version and leave\n"

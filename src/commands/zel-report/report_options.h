@@ -11,6 +11,9 @@ struct ReportOptions {
     std::string course;               // --course DIR; empty: the installed course
     std::string csv_folder;           // --csv DIR
     std::string html_file;            // --html FILE
+    std::string gradebook_file;       // --gradebook FILE
+    std::string student;              // --student LABEL: that student's sheet instead of the class report
+    std::string sort = "name";        // --sort name|score|time
     int depth = 4;                    // --depth N
     bool help = false, version = false;
 };

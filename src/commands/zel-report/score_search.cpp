@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <set>
 #include <system_error>
+#include <utility>
 
 #include "score_file.h"
 
@@ -20,10 +21,11 @@ public:
     void take(const std::string& argument) {
         std::error_code ec;
         const fs::path path = fs::absolute(argument, ec).lexically_normal();
-        const fs::file_status status = fs::status(path, ec);
-        if (ec) return problem(argument, ec.message());
-        if (fs::is_regular_file(status)) return add(path);
-        if (!fs::is_directory(status)) return problem(argument, "not a score file or a folder");
+        int error = 0;
+        const std::optional<FileFacts> facts = file_facts(path.string(), error);
+        if (!facts) return problem(argument, std::generic_category().message(error));
+        if (facts->kind == FileKind::regular) return add(path, *facts);
+        if (facts->kind != FileKind::folder) return problem(argument, "not a score file or a folder");
         const int before = reached_;
         if (!take_course_folder(path)) search(path, depth_);
         if (reached_ == before)
@@ -31,28 +33,27 @@ public:
                                   std::to_string(depth_) + " levels");
     }
 
-    SearchResult result() && {
-        std::sort(found_.begin(), found_.end());
-        return {std::move(found_), std::move(problems_)};
-    }
+    SearchResult result() && { return {std::move(found_), std::move(facts_), std::move(problems_)}; }
 
 private:
     void problem(const std::string& path, const std::string& reason) { problems_.push_back({path, reason}); }
 
-    void add(const fs::path& file) {
+    // The same file reached by another path (a link, a folder named twice)
+    // has the same device and inode.
+    void add(const fs::path& file, const FileFacts& facts) {
         ++reached_;
-        std::error_code ec;
-        const fs::path canonical = fs::weakly_canonical(file, ec);
-        if (seen_.insert(ec ? file.string() : canonical.string()).second) found_.push_back(file.string());
+        if (!seen_.insert({facts.device, facts.inode}).second) return;
+        found_.push_back(file.string());
+        facts_.push_back(facts);
     }
 
     // True when `folder` holds a score file (which is then taken).
     bool take_course_folder(const fs::path& folder) {
-        std::error_code ec;
         const fs::path file = folder / score_file_name;
-        const fs::file_status status = fs::status(file, ec);
-        if (ec || !fs::exists(status)) return false;
-        if (fs::is_regular_file(status)) add(file);
+        int error = 0;
+        const std::optional<FileFacts> facts = file_facts(file.string(), error);
+        if (!facts) return false;
+        if (facts->kind == FileKind::regular) add(file, *facts);
         else {
             ++reached_;
             problem(file.string(), "not a regular file");
@@ -63,21 +64,25 @@ private:
     void search(const fs::path& folder, int levels) {
         if (levels <= 0) return;
         std::error_code ec;
-        std::vector<fs::path> subfolders;
+        std::vector<std::string> subfolders;   // names only: cheap to sort
         for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
             std::error_code entry_ec;
-            if (it->is_directory(entry_ec) && !it->is_symlink(entry_ec)) subfolders.push_back(it->path());
+            if (it->is_directory(entry_ec) && !it->is_symlink(entry_ec))
+                subfolders.push_back(it->path().filename().string());
         }
         if (ec) return problem(folder.string(), "cannot read the folder: " + ec.message());
         std::sort(subfolders.begin(), subfolders.end());
-        for (const fs::path& sub : subfolders)
+        for (const std::string& name : subfolders) {
+            const fs::path sub = folder / name;
             if (!take_course_folder(sub)) search(sub, levels - 1);
+        }
     }
 
     int depth_;
     int reached_ = 0;   // score files met, each time it was met
     std::vector<std::string> found_;
-    std::set<std::string> seen_;
+    std::vector<FileFacts> facts_;
+    std::set<std::pair<std::uint64_t, std::uint64_t>> seen_;   // (device, inode)
     std::vector<PathProblem> problems_;
 };
 

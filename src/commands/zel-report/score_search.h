@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "os_services.h"
+
 namespace zel::class_report {
 
 // /home/NAME/.local/share/zel-english is four levels below /home.
@@ -18,7 +20,8 @@ struct PathProblem {
 };
 
 struct SearchResult {
-    std::vector<std::string> score_files;    // absolute, each once, sorted
+    std::vector<std::string> score_files;    // absolute, each once, in the order found
+    std::vector<FileFacts> facts;            // the status of each, in the same order
     std::vector<PathProblem> problems;       // paths missing, unreadable, or holding no score file
 };
 
@@ -27,7 +30,8 @@ struct SearchResult {
 // `depth` levels below it, for course folders (a course folder's own
 // subfolders are not searched, and links to folders are not followed, so a
 // link cannot lead the search in a circle or out of the tree). A file
-// reached twice is taken once.
+// reached twice, by any path, is taken once. Each path's folders are
+// searched in the order of their names.
 SearchResult find_score_files(const std::vector<std::string>& paths, int depth = default_search_depth);
 
 }  // namespace zel::class_report

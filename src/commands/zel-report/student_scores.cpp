@@ -77,7 +77,7 @@ ReadOutcome scores_from_text(const std::string& text) {
     scores.name = display_name(record.name);
     scores.status = record.status;
     for (int q = 0; q < scored_questions; ++q)
-        scores.answers[static_cast<std::size_t>(q)] = record.answers[static_cast<std::size_t>(q)];
+        scores.answers[static_cast<std::size_t>(q)] = static_cast<std::uint8_t>(record.answers[static_cast<std::size_t>(q)]);
     outcome.scores = std::move(scores);
     return outcome;
 }
