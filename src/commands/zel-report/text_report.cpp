@@ -28,6 +28,13 @@ std::string count_of(std::size_t n, const char* one, const char* many) {
 
 std::string dash(const std::optional<double>& value, int decimals) { return fixed(value, decimals, "-"); }
 
+// A sentence or two, broken at blanks to fit the page; later lines indented by `indent`.
+void write_paragraph(std::ostream& out, const std::string& text, int indent = 0) {
+    const std::vector<std::string> lines = wrapped(text, page_width - indent);
+    for (std::size_t i = 0; i < lines.size(); ++i)
+        out << (i == 0 ? "" : std::string(static_cast<std::size_t>(indent), ' ')) << lines[i] << "\n";
+}
+
 TextTable student_table(const GroupAnalysis& g) {
     TextTable t;
     t.columns = {{"No", true, true}, {"Name", false, true}, {"Account", false, false, Overflow::keep_end},
@@ -61,7 +68,9 @@ void write_test_statistics(std::ostream& out, const GroupAnalysis& g) {
         << fixed(s.mean * 100 / scored_questions, 1) << " %), median " << fixed(s.median, 1) << ",\n"
         << "                       lowest " << s.lowest << ", highest " << s.highest << "\n";
     if (!g.enough_data) {
-        out << "  Spread, shape and reliability: not available (" << g.not_enough_data << ").\n\n";
+        out << "  ";
+        write_paragraph(out, "Spread, shape and reliability: not available (" + g.not_enough_data + ").", 2);
+        out << "\n";
         return;
     }
     out << "  Standard deviation   " << dash(s.sd, 2) << "\n"
@@ -104,10 +113,10 @@ void write_histogram(std::ostream& out, const GroupAnalysis& g) {
     out << "Score distribution (right answers; each # is "
         << (per_mark == 1.0 ? std::string("1 student") : "about " + fixed(per_mark, 1) + " students") << ")\n";
     if (s.sem)
-        out << "'mean' marks the mean (" << fixed(s.mean, 1) << "), '~' the band of one SEM either side ("
-            << fixed(band_low, 1) << " to " << fixed(band_high, 1) << ").\n";
+        write_paragraph(out, "'mean' marks the mean (" + fixed(s.mean, 1) + "), '~' the band of one SEM either side (" +
+                                 fixed(band_low, 1) + " to " + fixed(band_high, 1) + ").");
     else
-        out << "'mean' marks the mean (" << fixed(s.mean, 1) << ").\n";
+        write_paragraph(out, "'mean' marks the mean (" + fixed(s.mean, 1) + ").");
     out << "\n  Right  Students\n";
     for (int b = 0; b < bins; ++b) {
         const int low = b * histogram_bin, high = std::min(scored_questions, low + histogram_bin - 1);
@@ -213,8 +222,8 @@ void write_group(std::ostream& out, const GroupAnalysis& g, Group group) {
     write_histogram(out, g);
     write_table(out, "Students (" + title + ")", student_table(g));
     if (!g.enough_data)
-        out << "SD, r, Eff%, Alpha w/o and the choices' r: not available (" << g.not_enough_data << ").\n";
-    if (!g.groups.formed) out << "D: not available (" << g.groups.reason << ").\n";
+        write_paragraph(out, "SD, r, Eff%, Alpha w/o and the choices' r: not available (" + g.not_enough_data + ").");
+    if (!g.groups.formed) write_paragraph(out, "D: not available (" + g.groups.reason + ").");
     if (!g.enough_data || !g.groups.formed) out << "\n";
     write_table(out, "Questions (" + title + ")", question_table(g));
     write_question_notes(out, g);
