@@ -130,24 +130,28 @@ void write_student_sheet_text(std::ostream& out, const StudentSheet& sheet) {
 void write_student_sheet_html(std::ostream& out, const StudentSheet& sheet) {
     const StudentScores& s = *sheet.student;
     write_html_head(out, "ZEL ENGLISH - Student Sheet: " + s.name);
+    // One page of A4 or Letter: at most 180 mm wide and 249 mm high.
     out << "<style>\nbody { margin: 0; max-width: 180mm; font-size: 10pt; }\n"
-           ".sheet-questions { display: flex; gap: 4mm; }\n.sheet-questions table { font-size: 9pt; }\n"
+           "h1 { font-size: 1.3em; margin: 0 0 0.5em 0; } h2 { font-size: 1.1em; margin: 0.8em 0 0.3em 0; }\n"
+           ".sheet-top, .sheet-questions { display: flex; gap: 4mm; align-items: flex-start; }\n"
+           ".sheet-top table, .sheet-questions table { font-size: 8.5pt; margin: 0; }\n"
+           ".sheet-top th, .sheet-top td, .sheet-questions th, .sheet-questions td { padding: 1px 4px; }\n"
            "td.right { color: #1e7b34; } td.wrong { color: #b03a2e; font-weight: bold; }\n"
            "@media print { h2 { page-break-before: auto; } }\n</style>\n";
-    out << "<h1>ZEL ENGLISH - Student Sheet</h1>\n<table class=\"small identity\">\n";
+    out << "<h1>ZEL ENGLISH - Student Sheet</h1>\n<div class=\"sheet-top\">\n<table class=\"small identity\">\n";
     for (const IdentityRow& row : identity(sheet))
         out << "<tr><th>" << row.what << "</th><td>" << html_escape(row.value) << "</td></tr>\n";
     out << "</table>\n";
     if (group_of(s.status) == Group::in_progress)
         out << "<p class=\"note\">A test under way: the questions not reached count as not right.</p>\n";
-    out << "<h2>By topic and item</h2>\n<table class=\"small areas\">\n<tr><th>Topic / item</th><th>Right</th>"
+    out << "<table class=\"small areas\">\n<tr><th>Topic / item</th><th>Right</th>"
            "<th>Of</th><th>Percent</th></tr>\n";
     for (const AreaRow& row : area_rows(sheet))
         out << "<tr>" << (row.topic ? "<th>" : "<td>&nbsp;&nbsp;") << html_escape(row.item > 0 ? std::to_string(row.item) + " " + row.name : row.name)
             << (row.topic ? "</th>" : "</td>") << "<td class=\"n\">" << row.right << "</td><td class=\"n\">"
             << row.questions << "</td><td class=\"n\">" << fixed(percent(row.right, row.questions), 1)
             << "</td></tr>\n";
-    out << "</table>\n<h2>Questions</h2>\n<div class=\"sheet-questions\">\n";
+    out << "</table>\n</div>\n<h2>Questions</h2>\n<div class=\"sheet-questions\">\n";
     for (int first = 1; first <= scored_questions; first += questions_per_column) {
         out << "<table class=\"small questions\">\n<tr><th>Q</th><th>Item</th><th>Answer</th><th>Key</th>"
                "<th>Result</th></tr>\n";
