@@ -1,6 +1,10 @@
 #include "os_services.h"
 
+#include <algorithm>
 #include <cerrno>
+#include <cstring>
+#include <dirent.h>
+#include <fcntl.h>
 #include <map>
 #include <pwd.h>
 #include <sys/stat.h>
@@ -21,6 +25,76 @@ std::optional<FileFacts> file_facts(const std::string& path, int& error) {
     facts.owner = static_cast<unsigned>(st.st_uid);
     facts.saved = st.st_mtime;
     return facts;
+}
+
+bool list_subfolders(const std::string& folder, std::vector<std::string>& names, int& error) {
+    // getdents64 straight into a buffer: one open, the reads and a close,
+    // with the entries' types, so no folder needs a status of its own.
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) {
+        error = errno;
+        return false;
+    }
+    alignas(8) char buffer[32768];
+    bool ok = true;
+    for (;;) {
+        const ssize_t n = ::getdents64(fd, buffer, sizeof buffer);
+        if (n == 0) break;
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            error = errno;
+            ok = false;
+            break;
+        }
+        for (ssize_t at = 0; at < n;) {
+            const auto* entry = reinterpret_cast<const dirent64*>(buffer + at);
+            at += entry->d_reclen;
+            const char* name = entry->d_name;
+            if (std::strcmp(name, ".") == 0 || std::strcmp(name, "..") == 0) continue;
+            bool is_folder = entry->d_type == DT_DIR;
+            if (entry->d_type == DT_UNKNOWN) {   // a file system that does not say: ask, without following links
+                struct stat st {};
+                is_folder = ::fstatat(fd, name, &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISDIR(st.st_mode);
+            }
+            if (is_folder) names.emplace_back(name);
+        }
+    }
+    ::close(fd);
+    return ok;
+}
+
+bool read_small_file(const std::string& path, std::size_t max_bytes, std::string& bytes, int& error) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) {
+        error = errno;
+        return false;
+    }
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        error = S_ISDIR(st.st_mode) ? EISDIR : EINVAL;
+        ::close(fd);
+        return false;
+    }
+    // A regular file is read to the size it had; one that grows meanwhile
+    // is read to where it stood.
+    const std::size_t want = std::min(max_bytes, static_cast<std::size_t>(st.st_size));
+    bytes.resize(want);
+    std::size_t done = 0;
+    bool ok = true;
+    while (done < want) {
+        const ssize_t n = ::read(fd, bytes.data() + done, want - done);
+        if (n == 0) break;
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            error = errno;
+            ok = false;
+            break;
+        }
+        done += static_cast<std::size_t>(n);
+    }
+    bytes.resize(done);
+    ::close(fd);
+    return ok;
 }
 
 std::string login_of(unsigned user_id) {

@@ -63,14 +63,10 @@ private:
 
     void search(const fs::path& folder, int levels) {
         if (levels <= 0) return;
-        std::error_code ec;
         std::vector<std::string> subfolders;   // names only: cheap to sort
-        for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
-            std::error_code entry_ec;
-            if (it->is_directory(entry_ec) && !it->is_symlink(entry_ec))
-                subfolders.push_back(it->path().filename().string());
-        }
-        if (ec) return problem(folder.string(), "cannot read the folder: " + ec.message());
+        int error = 0;
+        if (!list_subfolders(folder.string(), subfolders, error))
+            return problem(folder.string(), "cannot read the folder: " + std::generic_category().message(error));
         std::sort(subfolders.begin(), subfolders.end());
         for (const std::string& name : subfolders) {
             const fs::path sub = folder / name;

@@ -35,27 +35,38 @@ void write_paragraph(std::ostream& out, const std::string& text, int indent = 0)
         out << (i == 0 ? "" : std::string(static_cast<std::size_t>(indent), ' ')) << lines[i] << "\n";
 }
 
+// Widths known beforehand: "100.0", "75", a time "2026-01-05 14:03".
+constexpr int percent_width = 5, right_width = 2, time_width = 16;
+
 TextTable student_table(const GroupAnalysis& g) {
     TextTable t;
     t.columns = {{"No", true, true}, {"Name", false, true}, {"Account", false, false, Overflow::keep_end},
-                 {"Right", true}, {"Percent", true}, {"Last saved"}};
-    for (int topic = 1; topic <= topic_count; ++topic) t.columns.push_back({header_of(topic_name(topic)), true});
-    for (int item = 1; item <= item_count; ++item) t.columns.push_back({header_of(item_name(item)), true});
+                 {"Right", true, false, Overflow::none, right_width}, {"Percent", true, false, Overflow::none, percent_width},
+                 {"Last saved", false, false, Overflow::none, time_width}};
+    for (int topic = 1; topic <= topic_count; ++topic)
+        t.columns.push_back({header_of(topic_name(topic)), true, false, Overflow::none, percent_width});
+    for (int item = 1; item <= item_count; ++item)
+        t.columns.push_back({header_of(item_name(item)), true, false, Overflow::none, percent_width});
     t.columns.push_back({"Folder", false, false, Overflow::keep_end});
     t.source_rows = g.students.size();
-    t.source = [&g](std::size_t s, std::vector<std::string>& cells) {
+    t.source = [&g](std::size_t s, const std::vector<bool>& wanted, std::vector<std::string>& cells) {
         const StudentResult& r = g.results[s];
         const StudentScores& student = g.students[s];
         std::size_t c = 0;
-        cells[c++] = std::to_string(s + 1);
-        cells[c++] = student.name;
-        cells[c++] = student.label;
-        cells[c++] = std::to_string(r.counts.total_correct);
-        cells[c++] = fixed(r.percent, 1);
-        cells[c++] = time_text(student.saved);
-        for (int topic = 1; topic <= topic_count; ++topic) cells[c++] = fixed(r.topic_percent[topic], 1);
-        for (int item = 1; item <= item_count; ++item) cells[c++] = fixed(r.item_percent[item], 1);
-        cells[c++] = student.folder;
+        // Each cell is made only when its column is wanted.
+        auto put = [&](auto make) {
+            if (wanted[c]) cells[c] = make();
+            ++c;
+        };
+        put([&] { return std::to_string(s + 1); });
+        put([&] { return student.name; });
+        put([&] { return student.label; });
+        put([&] { return std::to_string(r.counts.total_correct); });
+        put([&] { return fixed(r.percent, 1); });
+        put([&] { return time_text(student.saved); });
+        for (int topic = 1; topic <= topic_count; ++topic) put([&] { return fixed(r.topic_percent[topic], 1); });
+        for (int item = 1; item <= item_count; ++item) put([&] { return fixed(r.item_percent[item], 1); });
+        put([&] { return student.folder; });
     };
     return t;
 }
@@ -243,7 +254,7 @@ void write_not_counted(std::ostream& out, const std::vector<StudentScores>& stud
     t.columns = {{"No", true, true}, {"Name", false, true}, {"Account", false, false, Overflow::keep_end},
                  {"Status", false, false, Overflow::wrap}, {"Last saved"}, {"Folder", false, false, Overflow::keep_end}};
     t.source_rows = students.size();
-    t.source = [&students](std::size_t s, std::vector<std::string>& cells) {
+    t.source = [&students](std::size_t s, const std::vector<bool>&, std::vector<std::string>& cells) {
         cells = {std::to_string(s + 1), students[s].name, students[s].label,
                  std::to_string(students[s].status) + " " + progress_text(students[s].status),
                  time_text(students[s].saved), students[s].folder};

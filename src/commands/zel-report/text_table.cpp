@@ -20,14 +20,15 @@ std::vector<std::string> header_lines(const std::string& header) {
     return lines;
 }
 
-// Calls `each` with the cells of every row, whichever way the table holds them.
+// Calls `each` with the cells of every row, whichever way the table holds
+// them; of a table made row by row, only the `wanted` columns are filled.
 template <typename Each>
-void for_each_row(const TextTable& table, Each each) {
+void for_each_row(const TextTable& table, const std::vector<bool>& wanted, Each each) {
     if (table.source) {
-        std::vector<std::string> cells;
+        std::vector<std::string> cells(table.columns.size());
         for (std::size_t r = 0; r < table.source_rows; ++r) {
-            cells.assign(table.columns.size(), std::string());
-            table.source(r, cells);
+            for (std::string& cell : cells) cell.clear();
+            table.source(r, wanted, cells);
             each(cells);
         }
     } else {
@@ -37,14 +38,16 @@ void for_each_row(const TextTable& table, Each each) {
 
 std::vector<int> column_widths(const TextTable& table) {
     std::vector<int> widths;
+    std::vector<bool> unknown;
     for (const TextColumn& column : table.columns) {
-        int widest = 0;
+        int widest = column.width;
         for (const std::string& line : header_lines(column.header)) widest = std::max(widest, text_width(line));
         widths.push_back(widest);
+        unknown.push_back(column.width == 0);
     }
-    for_each_row(table, [&widths](const std::vector<std::string>& row) {
+    for_each_row(table, unknown, [&](const std::vector<std::string>& row) {
         for (std::size_t c = 0; c < row.size() && c < widths.size(); ++c)
-            widths[c] = std::max(widths[c], text_width(row[c]));
+            if (unknown[c]) widths[c] = std::max(widths[c], text_width(row[c]));
     });
     return widths;
 }
@@ -173,7 +176,9 @@ void write_table(std::ostream& out, const std::string& title, const TextTable& t
         std::vector<std::string> rule;
         for (int w : pages[p].widths) rule.push_back(std::string(static_cast<std::size_t>(w), '-'));
         write_row(out, rule, pages[p], table, true);
-        for_each_row(table, [&](const std::vector<std::string>& row) { write_row(out, row, pages[p], table); });
+        std::vector<bool> on_page(table.columns.size(), false);
+        for (std::size_t c : pages[p].columns) on_page[c] = true;
+        for_each_row(table, on_page, [&](const std::vector<std::string>& row) { write_row(out, row, pages[p], table); });
         out << '\n';
     }
 }

@@ -26,10 +26,13 @@ struct TextColumn {
     bool right_aligned = false;
     bool key = false;     // shown on every page
     Overflow overflow = Overflow::none;
+    int width = 0;        // when known beforehand (the widest cell), the cells need not be measured
 };
 
-// The cells of row `row`, one per column, UTF-8.
-using RowSource = std::function<void(std::size_t row, std::vector<std::string>& cells)>;
+// The cells of row `row`, one per column, UTF-8; only the columns marked in
+// `wanted` need be filled (a long table is made again for each page).
+using RowSource =
+    std::function<void(std::size_t row, const std::vector<bool>& wanted, std::vector<std::string>& cells)>;
 
 struct TextTable {
     std::vector<TextColumn> columns;
