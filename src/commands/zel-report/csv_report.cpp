@@ -28,15 +28,31 @@ std::vector<std::string> student_identity(const StudentScores& s, Group group) {
             time_text(s.saved, true)};
 }
 
+// A record written field by field, for the tables with a row per student.
+class CsvRecord {
+public:
+    explicit CsvRecord(std::ostream& out) : out_(out) {}
+    ~CsvRecord() { out_ << "\r\n"; }
+    CsvRecord& operator<<(const std::string& field) {
+        if (!first_) out_ << ',';
+        first_ = false;
+        out_ << csv_field(field);
+        return *this;
+    }
+
+private:
+    std::ostream& out_;
+    bool first_ = true;
+};
+
 void write_group_students(std::ostream& out, const GroupAnalysis& g, Group group) {
     for (std::size_t s = 0; s < g.students.size(); ++s) {
         const StudentResult& r = g.results[s];
-        std::vector<std::string> fields = student_identity(g.students[s], group);
-        fields.push_back(std::to_string(r.counts.total_correct));
-        fields.push_back(fixed(r.percent, 1));
-        for (int t = 1; t <= topic_count; ++t) fields.push_back(fixed(r.topic_percent[t], 1));
-        for (int i = 1; i <= item_count; ++i) fields.push_back(fixed(r.item_percent[i], 1));
-        out << csv_line(fields);
+        CsvRecord record(out);
+        for (const std::string& field : student_identity(g.students[s], group)) record << field;
+        record << std::to_string(r.counts.total_correct) << fixed(r.percent, 1);
+        for (int t = 1; t <= topic_count; ++t) record << fixed(r.topic_percent[t], 1);
+        for (int i = 1; i <= item_count; ++i) record << fixed(r.item_percent[i], 1);
     }
 }
 
@@ -185,11 +201,11 @@ void write_gradebook_csv(std::ostream& out, const ClassReport& report) {
     out << csv_line(header);
     for (std::size_t s = 0; s < g.students.size(); ++s) {
         const AnalysisCounts& c = g.results[s].counts;
-        std::vector<std::string> fields = {csv_text_field(g.students[s].label), csv_text_field(g.students[s].name),
-                                           std::to_string(c.total_correct), fixed(g.results[s].percent, 1)};
-        for (int t = 1; t <= topic_count; ++t) fields.push_back(std::to_string(c.topic_correct_count[t]));
-        for (int i = 1; i <= item_count; ++i) fields.push_back(std::to_string(c.item_correct_count[i]));
-        out << csv_line(fields);
+        CsvRecord record(out);
+        record << csv_text_field(g.students[s].label) << csv_text_field(g.students[s].name)
+               << std::to_string(c.total_correct) << fixed(g.results[s].percent, 1);
+        for (int t = 1; t <= topic_count; ++t) record << std::to_string(c.topic_correct_count[t]);
+        for (int i = 1; i <= item_count; ++i) record << std::to_string(c.item_correct_count[i]);
     }
     // No finished test, no grade: a row that an import leaves empty.
     auto without_grade = [&](const StudentScores& s) {

@@ -1,8 +1,12 @@
 #include "report_options.h"
 
+#include <cstdint>
 #include <filesystem>
+#include <set>
+#include <utility>
 
 #include "analysis.h"
+#include "os_services.h"
 
 namespace zel::class_report {
 
@@ -41,13 +45,6 @@ fs::path resolved(const std::string& path) {
     std::error_code ec;
     fs::path p = fs::weakly_canonical(fs::absolute(path, ec), ec);
     return ec ? fs::absolute(path).lexically_normal() : p;
-}
-
-bool lies_in(const fs::path& path, const fs::path& folder) {
-    auto p = path.begin();
-    for (auto f = folder.begin(); f != folder.end(); ++f, ++p)
-        if (p == path.end() || *p != *f) return false;
-    return true;
 }
 
 }  // namespace
@@ -141,10 +138,19 @@ std::string default_course(const std::vector<std::string>& candidates) {
 }
 
 std::string student_folder_holding(const std::string& output, const std::vector<std::string>& score_files) {
-    const fs::path target = resolved(output);
+    // The folders the output would lie in, by device and inode: its own
+    // (resolved) path and every folder above it. A student's folder holds
+    // the output when it is one of them, by whatever path it was reached.
+    std::set<std::pair<std::uint64_t, std::uint64_t>> around_output;
+    int error = 0;
+    for (fs::path p = resolved(output);; p = p.parent_path()) {
+        if (const auto facts = file_facts(p.string(), error)) around_output.insert({facts->device, facts->inode});
+        if (p == p.root_path() || p.empty()) break;
+    }
     for (const std::string& file : score_files) {
-        const fs::path folder = resolved(fs::path(file).parent_path().string());
-        if (lies_in(target, folder)) return folder.string();
+        const fs::path folder = fs::path(file).parent_path();
+        const auto facts = file_facts(folder.string(), error);
+        if (facts && around_output.count({facts->device, facts->inode})) return resolved(folder.string()).string();
     }
     return "";
 }

@@ -1,7 +1,6 @@
 #include "student_labels.h"
 
 #include <algorithm>
-#include <map>
 #include <string_view>
 
 #include "os_services.h"
@@ -80,14 +79,11 @@ std::vector<std::string> distinguishing_labels(const std::vector<std::string>& f
 }
 
 void label_students(std::vector<StudentScores>& students) {
-    // Students by account; those of none are told apart by their paths.
-    std::map<std::string, std::vector<std::size_t>> by_account;
-    std::vector<std::size_t> unnamed;
+    std::vector<std::size_t> named, unnamed;
+    named.reserve(students.size());
     for (std::size_t s = 0; s < students.size(); ++s) {
-        const std::string account = account_name(students[s].folder, helpful_login(students[s].owner));
-        if (account.empty()) unnamed.push_back(s);
-        else by_account[account].push_back(s);
-        students[s].label = account;
+        students[s].label = account_name(students[s].folder, helpful_login(students[s].owner));
+        (students[s].label.empty() ? unnamed : named).push_back(s);
     }
     auto label_by_path = [&students](const std::vector<std::size_t>& which, const std::string& account) {
         std::vector<std::string> folders;
@@ -97,11 +93,22 @@ void label_students(std::vector<StudentScores>& students) {
         for (std::size_t i = 0; i < which.size(); ++i)
             students[which[i]].label = account.empty() ? parts[i] : account + " (" + parts[i] + ")";
     };
-    for (const auto& [account, which] : by_account) {
-        const std::string& folder = students[which.front()].folder;
-        const bool one_folder = std::all_of(which.begin(), which.end(),
-                                            [&](std::size_t s) { return students[s].folder == folder; });
-        if (!one_folder) label_by_path(which, account);
+    // Students by account, sorted once: an account with two folders or more
+    // has its folders told apart.
+    std::sort(named.begin(), named.end(), [&students](std::size_t a, std::size_t b) {
+        return students[a].label != students[b].label ? students[a].label < students[b].label
+                                                      : students[a].folder < students[b].folder;
+    });
+    for (std::size_t first = 0; first < named.size();) {
+        std::size_t end = first + 1;
+        while (end < named.size() && students[named[end]].label == students[named[first]].label) ++end;
+        if (students[named[first]].folder != students[named[end - 1]].folder) {
+            const std::string account = students[named[first]].label;
+            label_by_path(std::vector<std::size_t>(named.begin() + static_cast<std::ptrdiff_t>(first),
+                                                   named.begin() + static_cast<std::ptrdiff_t>(end)),
+                          account);
+        }
+        first = end;
     }
     if (!unnamed.empty()) label_by_path(unnamed, "");
 }
