@@ -296,8 +296,10 @@ GroupAnalysis analyse_group(std::vector<StudentScores> students, const AnalysisD
     if (n > 0) g.groups = extreme_groups(totals, limits);
     else g.groups.reason = "no students";
     for (QuestionAnalysis& question : g.questions) {
-        if (g.enough_data) analyse_spread(question, codes, g, whole.spread);
-        if (g.groups.formed) analyse_groups(question, codes, g.groups);
+        // The key reader takes keys 1..4 only; a key outside them has no right answer to correlate.
+        const bool has_key = question.key >= 1 && question.key <= choice_count;
+        if (g.enough_data && has_key) analyse_spread(question, codes, g, whole.spread);
+        if (g.groups.formed && has_key) analyse_groups(question, codes, g.groups);
         set_flags(question, g, limits);
     }
     return g;

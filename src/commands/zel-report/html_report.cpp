@@ -199,8 +199,7 @@ void write_flag_notes(std::ostream& out, const GroupAnalysis& g, Group group) {
     for (const QuestionAnalysis& q : g.questions) {
         if (!q.flagged()) continue;
         any = true;
-        out << "<div class=\"flag-note\" id=\"flags-" << std::string(group == Group::completed ? "c" : "p") << q.question
-            << "\"><strong>Question " << q.question << "</strong> (key " << choice_label(q.key) << ", "
+        out << "<div class=\"flag-note\" id=\"flags-" << q.question << "\"><strong>Question " << q.question << "</strong> (key " << choice_label(q.key) << ", "
             << html_escape(item_name(q.item)) << ", " << fixed(q.facility, 1) << " % right)\n<ul>\n";
         for (const std::string& sentence : flag_sentences(q, g)) out << "<li>" << html_escape(sentence) << "</li>\n";
         out << "</ul></div>\n";
