@@ -1,6 +1,7 @@
 #include "class_report.h"
 
 #include <algorithm>
+#include <array>
 #include <numeric>
 
 #include "student_labels.h"
@@ -46,20 +47,31 @@ void sort_students(std::vector<StudentScores>& students, const AnalysisData& dat
         if (order == StudentOrder::time && x.saved != y.saved) return x.saved < y.saved;
         return by_name(x, y);
     });
-    std::vector<StudentScores> sorted;
-    sorted.reserve(students.size());
-    for (int i : index) sorted.push_back(std::move(students[at(i)]));
-    students = std::move(sorted);
+    // Each student moved into place along the cycles of the order, so no
+    // second copy of the class is ever made.
+    for (std::size_t start = 0; start < index.size(); ++start) {
+        if (index[start] < 0) continue;
+        StudentScores held = std::move(students[start]);
+        std::size_t place = start;
+        for (;;) {
+            const std::size_t from = at(index[place]);
+            index[place] = -1;
+            if (from == start) break;
+            students[place] = std::move(students[from]);
+            place = from;
+        }
+        students[place] = std::move(held);
+    }
 }
 
 }  // namespace
 
-ReadStudents read_students(const SearchResult& found, const ProgressCallback& progress) {
+ReadStudents read_students(SearchResult found, const ProgressCallback& progress) {
     ReadStudents read;
     const int total = static_cast<int>(found.score_files.size());
     read.students.reserve(found.score_files.size());
     for (int i = 0; i < total; ++i) {
-        const std::string& file = found.score_files[at(i)];
+        std::string& file = found.score_files[at(i)];
         ReadOutcome outcome = read_student_scores(file);
         if (outcome.scores) {
             if (at(i) < found.facts.size()) {
@@ -70,6 +82,7 @@ ReadStudents read_students(const SearchResult& found, const ProgressCallback& pr
         } else {
             read.skipped.push_back({file, outcome.problem});
         }
+        std::string().swap(file);   // each path is held once: by its student from now on
         if (progress) progress(i + 1, total);
     }
     label_students(read.students);
@@ -80,6 +93,11 @@ ClassReport make_class_report(std::vector<StudentScores> students, const Analysi
                               const AnalysisLimits& limits) {
     ClassReport report;
     std::vector<StudentScores> completed, in_progress;
+    std::array<std::size_t, 3> sizes{};
+    for (const StudentScores& s : students) ++sizes[static_cast<std::size_t>(group_of(s.status))];
+    completed.reserve(sizes[static_cast<std::size_t>(Group::completed)]);
+    in_progress.reserve(sizes[static_cast<std::size_t>(Group::in_progress)]);
+    report.not_counted.reserve(sizes[static_cast<std::size_t>(Group::not_counted)]);
     for (StudentScores& s : students) {
         switch (group_of(s.status)) {
         case Group::completed: completed.push_back(std::move(s)); break;

@@ -33,7 +33,8 @@ struct ReadStudents {
 
 // Reads every score file found; the students are returned with their
 // labels, owners and times of saving set.
-ReadStudents read_students(const SearchResult& found, const ProgressCallback& progress = {});
+// The found paths are moved into the students, so each is held once.
+ReadStudents read_students(SearchResult found, const ProgressCallback& progress = {});
 
 // The order of the student tables: by name (then label), by score (the
 // most right first, then by name) or by the time the score file was last

@@ -17,7 +17,8 @@ h1 { font-size: 1.5em; } h2 { margin-top: 2em; border-bottom: 2px solid #3f6fa8;
 table { border-collapse: collapse; margin: 0.5em 0; font-size: 0.9em; }
 th, td { border: 1px solid #ccc; padding: 2px 6px; }
 th { background: #eef2f7; text-align: left; }
-td.name { white-space: nowrap; }
+td.name, table.students td:nth-child(6) { white-space: nowrap; }
+table.students td:nth-child(4) { font-size: 0.8em; }
 td.n, table.students td:nth-child(1), table.students td:nth-child(n+7) { text-align: right; font-variant-numeric: tabular-nums; }
 tr.flagged td { background: #fbeaea; }
 td.key { font-weight: bold; }

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <set>
+#include <unordered_set>
 #include <system_error>
 #include <utility>
 
@@ -78,7 +78,12 @@ private:
     int reached_ = 0;   // score files met, each time it was met
     std::vector<std::string> found_;
     std::vector<FileFacts> facts_;
-    std::set<std::pair<std::uint64_t, std::uint64_t>> seen_;   // (device, inode)
+    struct IdentityHash {
+        std::size_t operator()(const std::pair<std::uint64_t, std::uint64_t>& id) const {
+            return std::hash<std::uint64_t>{}(id.second * 0x9E3779B97F4A7C15ull ^ id.first);
+        }
+    };
+    std::unordered_set<std::pair<std::uint64_t, std::uint64_t>, IdentityHash> seen_;   // (device, inode)
     std::vector<PathProblem> problems_;
 };
 

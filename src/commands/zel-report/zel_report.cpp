@@ -102,8 +102,8 @@ int run(const ReportOptions& o) {
     for (const PathProblem& p : search.problems) std::cerr << "zel-report: " << p.path << ": " << p.reason << "\n";
     check_outputs(o, search.score_files);
 
-    ReadStudents read = read_students(search, progress_on_terminal(static_cast<int>(search.score_files.size())));
-    search = {};
+    const int files = static_cast<int>(search.score_files.size());
+    ReadStudents read = read_students(std::move(search), progress_on_terminal(files));
     for (const PathProblem& p : read.skipped) std::cerr << "zel-report: skipped " << p.path << ": " << p.reason << "\n";
     if (read.students.empty()) throw Failure{exit_no_report, "no score file could be read"};
 
