@@ -137,22 +137,38 @@ std::string default_course(const std::vector<std::string>& candidates) {
     return candidates.empty() ? "" : candidates.front();
 }
 
-std::string student_folder_holding(const std::string& output, const std::vector<std::string>& score_files) {
-    // The folders the output would lie in, by device and inode: its own
+std::vector<std::string> student_folders_holding(const std::vector<std::string>& outputs,
+                                                 const std::vector<std::string>& score_files) {
+    // The folders each output would lie in, by device and inode: its own
     // (resolved) path and every folder above it. A student's folder holds
-    // the output when it is one of them, by whatever path it was reached.
-    std::set<std::pair<std::uint64_t, std::uint64_t>> around_output;
+    // the output when it is one of them, by whatever path it was reached;
+    // each student's folder is looked at once, for all the outputs.
+    using Identity = std::pair<std::uint64_t, std::uint64_t>;
+    std::vector<std::set<Identity>> around(outputs.size());
     int error = 0;
-    for (fs::path p = resolved(output);; p = p.parent_path()) {
-        if (const auto facts = file_facts(p.string(), error)) around_output.insert({facts->device, facts->inode});
-        if (p == p.root_path() || p.empty()) break;
+    for (std::size_t o = 0; o < outputs.size(); ++o) {
+        for (fs::path p = resolved(outputs[o]);; p = p.parent_path()) {
+            if (const auto facts = file_facts(p.string(), error)) around[o].insert({facts->device, facts->inode});
+            if (p == p.root_path() || p.empty()) break;
+        }
     }
+    std::vector<std::string> holding(outputs.size());
+    std::string last_folder;
     for (const std::string& file : score_files) {
-        const fs::path folder = fs::path(file).parent_path();
-        const auto facts = file_facts(folder.string(), error);
-        if (facts && around_output.count({facts->device, facts->inode})) return resolved(folder.string()).string();
+        const std::string folder = fs::path(file).parent_path().string();
+        if (folder == last_folder) continue;
+        last_folder = folder;
+        const auto facts = file_facts(folder, error);
+        if (!facts) continue;
+        for (std::size_t o = 0; o < outputs.size(); ++o)
+            if (holding[o].empty() && around[o].count({facts->device, facts->inode}))
+                holding[o] = resolved(folder).string();
     }
-    return "";
+    return holding;
+}
+
+std::string student_folder_holding(const std::string& output, const std::vector<std::string>& score_files) {
+    return student_folders_holding({output}, score_files).front();
 }
 
 }  // namespace zel::class_report

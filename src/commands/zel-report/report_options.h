@@ -40,5 +40,8 @@ std::string default_course(const std::vector<std::string>& candidates);
 // The student's folder that `output` (a file or folder to write) would lie
 // in or be, or "" when it is in none of the folders of `score_files`.
 std::string student_folder_holding(const std::string& output, const std::vector<std::string>& score_files);
+// The same for several outputs at once, each student's folder looked at once.
+std::vector<std::string> student_folders_holding(const std::vector<std::string>& outputs,
+                                                 const std::vector<std::string>& score_files);
 
 }  // namespace zel::class_report

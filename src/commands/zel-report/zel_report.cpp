@@ -55,12 +55,14 @@ AnalysisData read_key(const std::string& key_file) {
 }
 
 void check_outputs(const ReportOptions& o, const std::vector<std::string>& score_files) {
-    for (const std::string& output : {o.csv_folder, o.html_file, o.gradebook_file}) {
-        if (output.empty()) continue;
-        const std::string folder = student_folder_holding(output, score_files);
-        if (!folder.empty())
-            throw Failure{exit_bad_options, "will not write " + output + " into the student's folder " + folder};
-    }
+    std::vector<std::string> outputs;
+    for (const std::string& output : {o.csv_folder, o.html_file, o.gradebook_file})
+        if (!output.empty()) outputs.push_back(output);
+    if (outputs.empty()) return;
+    const std::vector<std::string> folders = student_folders_holding(outputs, score_files);
+    for (std::size_t i = 0; i < outputs.size(); ++i)
+        if (!folders[i].empty())
+            throw Failure{exit_bad_options, "will not write " + outputs[i] + " into the student's folder " + folders[i]};
 }
 
 // Each output is written as it is made, never held whole.
