@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
+#include <string>
 #include <vector>
 
 #include "course_folder.h"
@@ -207,6 +208,51 @@ TEST(AtomicWrite, AWritableFileInAFolderThatTakesNoNewFileIsWrittenInPlace) {
         EXPECT_EQ(run.status, 0);
         EXPECT_EQ(folder.read("class/se_zel.dat"), "new\r\nfile");
         EXPECT_EQ(listing(folder.path() / "class"), "se_zel.dat\n");
+    }
+}
+
+// The writer fed piece by piece (a report too large to hold whole) takes the
+// same ways as the one given its bytes at once: replaced whole through a
+// link, or in place when the folder takes no new file or replacement.
+int write_in_pieces(const std::string& path, const std::vector<std::string>& pieces) {
+    return write_file_atomic_streamed(path, [&pieces](const ByteSink& sink) {
+        for (const std::string& piece : pieces)
+            if (!sink(piece)) return;
+    });
+}
+
+TEST(AtomicWrite, PiecesMadeOneByOneAreWrittenAsOneFile) {
+    testing::CourseFolder folder;
+    folder.write("report.csv", "an older and much longer report");
+    fs::create_symlink("report.csv", folder.path() / "link.csv");
+    ASSERT_EQ(write_in_pieces("link.csv", {"a,b\r\n", std::string(100000, 'x'), "\r\n"}), 0);
+    EXPECT_TRUE(fs::is_symlink(folder.path() / "link.csv"));
+    EXPECT_EQ(folder.read("report.csv"), "a,b\r\n" + std::string(100000, 'x') + "\r\n");
+    EXPECT_EQ(listing(folder.path()), "link.csv\nreport.csv\n");
+    EXPECT_EQ(write_in_pieces("no-such-folder/r.csv", {"x"}), ENOENT);
+
+    struct Case {
+        const char* name;
+        fs::perms folder_mode;
+        bool needs_root;
+    } cases[] = {{"folder not writable", fs::perms(0555), false},
+                 {"sticky folder, another owner's file", fs::perms(01777), true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.needs_root && !testing::running_as_root()) continue;
+        testing::CourseFolder shared;
+        fs::permissions(shared.path(), fs::perms(0755));
+        fs::create_directory(shared.path() / "out");
+        shared.write("out/r.csv", "an older, longer report");
+        fs::permissions(shared.path() / "out" / "r.csv", fs::perms(0666));
+        fs::permissions(shared.path() / "out", c.folder_mode);
+        testing::PlainUserRun run =
+            testing::run_as_plain_user([] { return write_in_pieces("out/r.csv", {"new", ",", "report"}); });
+        fs::permissions(shared.path() / "out", fs::perms(0755));
+        if (!run.ran) GTEST_SKIP() << run.why;
+        EXPECT_EQ(run.status, 0);
+        EXPECT_EQ(shared.read("out/r.csv"), "new,report");
+        EXPECT_EQ(listing(shared.path() / "out"), "r.csv\n");
     }
 }
 
