@@ -229,9 +229,31 @@ for printer in "" "PRINTER=zel"; do
 done
 
 cmake --build "$BUILD_DIR" -j"$(nproc)" --target zel-report >/dev/null
-out="$(bash "$ROOT/bench/class_report.sh" "$BIN/zel-report" "$COURSE_DATA" 1000 5)"
-row "zel-report: 1000 folders, text+CSV+HTML (median of 5)" "$(value_of "$(grep '^class-report ' <<<"$out")")" "ms" "<1000"
-row "zel-report: 1000 folders, text only (median of 5)" "$(value_of "$(grep '^class-report-text ' <<<"$out")")" "ms" "<1000"
+# zel-report against the numpy baseline at 1,000, 10,000 and 100,000 students
+# (CLASS_SIZES to change): the text report faster than numpy at every size,
+# the time per student flat within 10 % from 10,000 to 100,000, the peak
+# memory under 1 KiB a student.
+sizes="${CLASS_SIZES:-1000 10000 100000}"
+out="$(bash "$ROOT/bench/class_report.sh" "$BIN/zel-report" "$COURSE_DATA" "$sizes" 3)"
+# figure SIZE KIND FIELD: field 4 the median ms, 5 microseconds per student, 6 the peak KiB.
+figure() { awk -v n="$1" -v k="$2" -v f="$3" '$2 == n && $3 == k { print $f }' <<<"$out"; }
+for n in $sizes; do
+    numpy_ms="$(figure "$n" numpy 4)"
+    row "zel-report: $n students, text (median of 3)" "$(figure "$n" text 4)" "ms" "<$numpy_ms"
+    row "zel-report: $n students, text+CSV+gradebook+HTML" "$(figure "$n" all 4)" "ms" "-"
+    row "numpy baseline: $n students, same statistics" "$numpy_ms" "ms" "-"
+    row "zel-report: $n students, peak memory, all outputs" \
+        "$(awk -v k="$(figure "$n" all 6)" 'BEGIN { printf "%.1f", k / 1024 }')" "MiB" "-"
+done
+last="${sizes##* }"
+row "zel-report: peak memory per student at $last" \
+    "$(awk -v k="$(figure "$last" all 6)" -v n="$last" 'BEGIN { printf "%.0f", k * 1024 / n }')" "bytes" "<1024"
+middle="$(awk '{ print $(NF - 1) }' <<<"$sizes")"
+if [[ "$middle" != "$last" ]]; then
+    per_middle="$(figure "$middle" text 5)" per_last="$(figure "$last" text 5)"
+    row "zel-report: us per student, $last over $middle" \
+        "$(awk -v a="$per_last" -v b="$per_middle" 'BEGIN { printf "%.2f", a / b }')" "ratio" "<1.10"
+fi
 
 # The learning record: one statement appended, and an answer key to the next
 # question with the record written and unwritable, in turns.
