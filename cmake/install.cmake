@@ -43,4 +43,7 @@ set(CPACK_DEBIAN_PACKAGE_SECTION education)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER "ZEL ENGLISH maintainers <maintainers@users.noreply.c-seed-6ac0d865.example>")
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# prepscor loads libcups when the student first prints (dlopen), so
+# dpkg-shlibdeps cannot see it: the functions it uses date from libcups 1.7.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "libcups2 (>= 1.7.0)")
 include(CPack)

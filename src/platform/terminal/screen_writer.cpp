@@ -211,6 +211,28 @@ void ScreenWriter::clear_screen(const TermGrid& wanted) {
     for (TermCell& c : shown_.cells) c = TermCell{U' ', base};
 }
 
+// The line that comes in with a scroll is blank in the pen's colours: with
+// back-colour erase the pen is first made the commonest blank of the line
+// wanted there; otherwise it takes the terminal's default colours, whatever
+// the pen, and the pen is made so first.
+Pen ScreenWriter::incoming_line_pen(const TermGrid& wanted, int row) const {
+    Pen pen{};
+    if (!caps_.back_colour_erase) return pen;
+    std::map<std::pair<int, int>, int> blanks;
+    int most = 0;
+    for (int c = 0; c < cols_; ++c) {
+        const TermCell& cell = wanted.at(row, c);
+        if (!plain_blank(cell)) continue;
+        int n = ++blanks[{cell.pen.fg, cell.pen.bg}];
+        if (n > most) {
+            most = n;
+            pen = cell.pen;
+        }
+    }
+    if (most == 0 && pen_) pen = Pen{pen_->fg, pen_->bg, 0};
+    return pen;
+}
+
 // Rows r..: how many more cells are right when row r shows the old row
 // r + direction than when it stays.
 ScreenWriter::ScrollPlan ScreenWriter::plan_scroll(const TermGrid& wanted, int direction) const {
@@ -240,7 +262,7 @@ ScreenWriter::ScrollPlan ScreenWriter::plan_scroll(const TermGrid& wanted, int d
     // The region also holds the row the moved lines come from; the line that
     // comes in there is blank.
     int incoming = direction > 0 ? best.bottom + 1 : best.top - 1;
-    Pen blank = caps_.back_colour_erase && pen_ ? *pen_ : Pen{};
+    Pen blank = incoming_line_pen(wanted, incoming);
     int right_now = 0, blank_right = 0;
     for (int c = 0; c < cols_; ++c) {
         right_now += wanted.at(incoming, c) == shown_.at(incoming, c);
@@ -282,12 +304,11 @@ void ScreenWriter::scroll_moved_lines(const TermGrid& wanted) {
     ScrollPlan plan = up.gain >= down.gain ? up : down;
     if (plan.direction == 0) return;
     std::string bytes = scroll_bytes(plan);
-    // Without back-colour erase the line that comes in has the terminal's
-    // default colours, whatever the pen: the pen is made so first.
-    int extra = caps_.back_colour_erase ? 0 : pen_cost(pen_, Pen{});
+    Pen incoming_pen = incoming_line_pen(wanted, plan.direction > 0 ? plan.bottom : plan.top);
+    int extra = pen_cost(pen_, incoming_pen);
     // Every cell put right saves at least a byte.
     if (bytes.empty() || plan.gain <= static_cast<int>(bytes.size()) + extra) return;
-    if (!caps_.back_colour_erase) set_pen(Pen{});
+    set_pen(incoming_pen);
     out_ += bytes;
     cursor_ = {};   // setting the region homes the cursor on most terminals, not all
     Pen blank = pen_ ? *pen_ : Pen{};

@@ -57,6 +57,7 @@ private:
     void clear_screen(const TermGrid& wanted);
     void scroll_moved_lines(const TermGrid& wanted);
     ScrollPlan plan_scroll(const TermGrid& wanted, int direction) const;
+    Pen incoming_line_pen(const TermGrid& wanted, int row) const;
     std::string scroll_bytes(const ScrollPlan& plan) const;
     void write_row(const TermGrid& wanted, int row);
     void write_span(const TermGrid& wanted, int row, int first, int last);
