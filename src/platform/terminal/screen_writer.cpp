@@ -104,9 +104,13 @@ std::string ScreenWriter::update(const TermGrid& wanted, int cursor_row, int cur
 
 int ScreenWriter::glyph_bytes(char32_t glyph) const { return static_cast<int>(utf8_encode(glyph).size()); }
 
-int ScreenWriter::repeat_cost(int more, int each) const {
+int ScreenWriter::repeat_cost(int more, int each, int end) const {
     int literal = more * each;
     if (more <= 0) return 0;
+    // Some emulators (libvterm 0.1) take a REP that ends just before the
+    // last column as ending on it and wrap the next character: the last cell
+    // of such a run goes out as a character of its own.
+    if (end == term_cols_ - 2) return repeat_cost(more - 1, each, -1) + each;
     if (more < static_cast<int>(repeat_len_.size())) {
         int rep = repeat_len_[static_cast<std::size_t>(more)];
         if (rep > 0 && rep < literal) return rep;
@@ -196,6 +200,12 @@ void ScreenWriter::clear_screen(const TermGrid& wanted) {
             }
     }
     set_pen(base);
+    // The character sets as this writer takes them (G0 the normal set, on
+    // terminals that switch with SO and SI G1 the line-drawing set).
+    if (!line_drawing_enabled_ && !caps_.enable_line_drawing.empty()) {
+        out_ += caps_.enable_line_drawing;
+        line_drawing_enabled_ = true;
+    }
     if (line_drawing_ != 0) set_line_drawing(false);
     // Whatever scroll region another program left goes too.
     out_ += caps_.format(caps_.scroll_region, 0, term_rows_ - 1);
@@ -421,8 +431,9 @@ void ScreenWriter::write_span(const TermGrid& wanted, int row, int first, int la
                 }
             };
             int each = glyph_bytes(u.cell.glyph);
-            offer(0, each + repeat_cost(u.length - 1, each), Way::text);
-            if (line_drawing_byte(u.cell.glyph)) offer(1, 1 + repeat_cost(u.length - 1, 1), Way::line_drawing);
+            int end = u.start + u.length - 1;
+            offer(0, each + repeat_cost(u.length - 1, each, end), Way::text);
+            if (line_drawing_byte(u.cell.glyph)) offer(1, 1 + repeat_cost(u.length - 1, 1, end), Way::line_drawing);
             if (plain_blank(u.cell) && erases_right(u.pen)) {
                 bool at_end = u.start + u.length == cols_;
                 if (at_end && !caps_.clear_to_eol.empty() && (term_cols_ == cols_ || u.pen.bg < 0))
@@ -462,6 +473,8 @@ void ScreenWriter::write_span(const TermGrid& wanted, int row, int first, int la
         std::string one = drawing ? std::string(1, line_drawing_byte(u.cell.glyph)) : utf8_encode(u.cell.glyph);
         out_ += one;
         int more = u.length - 1;
+        int last_alone = more > 0 && u.start + u.length - 1 == term_cols_ - 2 ? 1 : 0;   // see repeat_cost()
+        more -= last_alone;
         if (more > 0) {
             int each = static_cast<int>(one.size());
             std::string rep = more < static_cast<int>(repeat_len_.size()) && repeat_len_[static_cast<std::size_t>(more)] > 0
@@ -473,6 +486,7 @@ void ScreenWriter::write_span(const TermGrid& wanted, int row, int first, int la
                 for (int k = 0; k < more; ++k) out_ += one;
             }
         }
+        if (last_alone) out_ += one;
         for (int c = u.start; c < u.start + u.length; ++c) shown_.at(row, c) = TermCell{u.cell.glyph, u.pen};
         advance(row, u.start, u.length);
     }

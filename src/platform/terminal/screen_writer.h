@@ -66,7 +66,9 @@ private:
     void set_line_drawing(bool on);
     void advance(int row, int col, int n);
     int glyph_bytes(char32_t glyph) const;
-    int repeat_cost(int more, int each) const;
+    // Bytes for `more` more of a character of `each` bytes, the last of them
+    // at column `end`.
+    int repeat_cost(int more, int each, int end) const;
     char line_drawing_byte(char32_t glyph) const;
     bool erases_right(const Pen& pen) const;
     int pen_cost(const std::optional<Pen>& from, const Pen& to) const;
