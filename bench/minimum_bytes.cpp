@@ -77,10 +77,6 @@ int sgr(const ScreenCell& from, const ScreenCell& to) {
     return std::min(cost(relative), cost(reset));
 }
 
-bool same_pen(const ScreenCell& a, const ScreenCell& b) {
-    return a.fg == b.fg && a.bg == b.bg && a.bold == b.bold && a.reverse == b.reverse && a.underline == b.underline;
-}
-
 int utf8_bytes(char32_t ch) { return ch < 0x80 ? 1 : ch < 0x800 ? 2 : ch < 0x10000 ? 3 : 4; }
 
 bool single_line(char32_t ch) {
@@ -127,7 +123,9 @@ int span_cost(const ScreenShot& after, int r, int a, int b, State& st) {
         for (int s = 0; s < 2; ++s) {
             if (cost[s] >= big) continue;
             int in = cost[s] + pen_bytes;
-            next[0] = std::min(next[0], in + (s == 1 ? charset_switch : 0) + each + repeat(u.length - 1, each));
+            // REP repeats a character of one byte (terminfo passes it as one).
+            int repeated = each == 1 ? repeat(u.length - 1, each) : (u.length - 1) * each;
+            next[0] = std::min(next[0], in + (s == 1 ? charset_switch : 0) + each + repeated);
             if (single_line(u.cell.ch))
                 next[1] = std::min(next[1], in + (s == 0 ? charset_switch : 0) + 1 + repeat(u.length - 1, 1));
             if (u.cell.ch == U' ' && !u.cell.bold && !u.cell.reverse && !u.cell.underline) {

@@ -42,7 +42,7 @@ bool resolve(void* library, const char* name, F& function) {
 
 // The library stays loaded for the rest of the run: it is asked again on
 // every print, and libcups keeps state of its own.
-const CupsApi* open_cups(const char* soname) {
+std::unique_ptr<CupsApi> open_cups(const char* soname) {
     void* library = dlopen(soname, RTLD_NOW | RTLD_LOCAL);
     if (library == nullptr) return nullptr;
     auto api = std::make_unique<CupsApi>();
@@ -65,7 +65,7 @@ const CupsApi* open_cups(const char* soname) {
         dlclose(library);
         return nullptr;
     }
-    return api.release();
+    return api;
 }
 
 constexpr int connect_timeout_ms = 1000;
@@ -139,11 +139,11 @@ PrinterState printer_state_from_attributes(const char* state, const char* accept
 
 const CupsApi* load_cups_api(const char* soname) {
     static std::mutex lock;
-    static std::map<std::string, const CupsApi*> loaded;
+    static std::map<std::string, std::unique_ptr<CupsApi>> loaded;
     std::lock_guard<std::mutex> hold(lock);
     auto it = loaded.find(soname);
     if (it == loaded.end()) it = loaded.emplace(soname, open_cups(soname)).first;
-    return it->second;
+    return it->second.get();
 }
 
 const CupsApi* system_cups_api() { return load_cups_api("libcups.so.2"); }

@@ -432,7 +432,10 @@ void ScreenWriter::write_span(const TermGrid& wanted, int row, int first, int la
             };
             int each = glyph_bytes(u.cell.glyph);
             int end = u.start + u.length - 1;
-            offer(0, each + repeat_cost(u.length - 1, each, end), Way::text);
+            // terminfo's REP takes its character as one byte, and terminals
+            // repeat no more than that (tmux, for one, no UTF-8 character).
+            int repeated = each == 1 ? repeat_cost(u.length - 1, each, end) : (u.length - 1) * each;
+            offer(0, each + repeated, Way::text);
             if (line_drawing_byte(u.cell.glyph)) offer(1, 1 + repeat_cost(u.length - 1, 1, end), Way::line_drawing);
             if (plain_blank(u.cell) && erases_right(u.pen)) {
                 bool at_end = u.start + u.length == cols_;
@@ -477,7 +480,8 @@ void ScreenWriter::write_span(const TermGrid& wanted, int row, int first, int la
         more -= last_alone;
         if (more > 0) {
             int each = static_cast<int>(one.size());
-            std::string rep = more < static_cast<int>(repeat_len_.size()) && repeat_len_[static_cast<std::size_t>(more)] > 0
+            std::string rep = each == 1 && more < static_cast<int>(repeat_len_.size()) &&
+                                      repeat_len_[static_cast<std::size_t>(more)] > 0
                                   ? caps_.repeat_previous(more)
                                   : std::string();
             if (!rep.empty() && static_cast<int>(rep.size()) < more * each) {
