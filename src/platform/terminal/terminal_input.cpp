@@ -61,11 +61,15 @@ bool TerminalConsole::collect_keys() {
             decoder_.feed(buf, static_cast<std::size_t>(n));
             got = true;
         }
-        bool rest_may_come = decoder_.incomplete() && input_within(escape_delay_ms);
         // While the notice hides the screen a key would act blind: it is
         // read and dropped.
-        for (int k : decoder_.take(!rest_may_come))
-            if (!too_small()) keys_.push_back(k);
+        std::vector<int> keys = decoder_.take(false);
+        bool rest_may_come = decoder_.incomplete() && input_within(escape_delay_ms);
+        if (decoder_.incomplete() && !rest_may_come) {
+            std::vector<int> rest = decoder_.take(true);
+            keys.insert(keys.end(), rest.begin(), rest.end());
+        }
+        if (!too_small()) keys_.insert(keys_.end(), keys.begin(), keys.end());
         if (!rest_may_come) return got;
     }
 }
