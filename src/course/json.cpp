@@ -130,13 +130,16 @@ struct Reader {
         if (!take('"')) return std::nullopt;
         std::string out;
         while (i < s.size()) {
+            // A run of plain characters is taken at once.
+            std::size_t run = i;
+            while (run < s.size() && s[run] != '"' && s[run] != '\\' && static_cast<unsigned char>(s[run]) >= 0x20)
+                ++run;
+            out.append(s.data() + i, run - i);
+            i = run;
+            if (i >= s.size()) break;
             char c = s[i++];
             if (c == '"') return out;
             if (static_cast<unsigned char>(c) < 0x20) return std::nullopt;
-            if (c != '\\') {
-                out += c;
-                continue;
-            }
             if (i >= s.size()) return std::nullopt;
             char e = s[i++];
             switch (e) {
@@ -186,6 +189,7 @@ struct Reader {
         if (c == '{') {
             ++i;
             JsonObject o;
+            o.reserve(8);   // a statement's objects hold fewer: one allocation each
             if (!take('}')) {
                 do {
                     auto key = string();

@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
 #include "append_file.h"
@@ -17,8 +18,6 @@ namespace {
 constexpr const char* course_urn = "urn:zel-english:test-2";
 constexpr const char* interaction_type = "http://adlnet.gov/expapi/activities/cmi.interaction";
 constexpr const char* assessment_type = "http://adlnet.gov/expapi/activities/assessment";
-// A record of a whole course is far below this; a larger file is read no further.
-constexpr std::size_t record_read_limit = 64u << 20;
 
 std::string letters_of(int answer_set) { return answer_set == 1 ? "FGHJ" : "ABCD"; }
 
@@ -175,18 +174,58 @@ Learner this_learner(const std::string& name_line) {
 
 std::vector<JsonValue> read_learning_record(const std::string& path) {
     std::vector<JsonValue> statements;
-    auto bytes = read_binary_file(path, record_read_limit);
+    auto bytes = read_binary_file(path, learning_record_read_limit);
     if (!bytes) return statements;
-    std::string_view text(reinterpret_cast<const char*>(bytes->data()), bytes->size());
+    for_each_statement(std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size()),
+                       [&](std::string_view, const JsonValue& statement) { statements.push_back(statement); });
+    return statements;
+}
+
+void for_each_statement(std::string_view text,
+                        const std::function<void(std::string_view line, const JsonValue& statement)>& each) {
     while (!text.empty()) {
         const std::size_t end = text.find('\n');
         const std::string_view line = text.substr(0, end);
-        if (auto v = parse_json(line); v && v->is_object() && !(*v)["verb"]["id"].text().empty())
-            statements.push_back(std::move(*v));
+        if (auto v = parse_json(line); v && v->is_object() && !(*v)["verb"]["id"].text().empty()) each(line, *v);
         if (end == std::string_view::npos) break;
         text.remove_prefix(end + 1);
     }
-    return statements;
+}
+
+std::optional<double> duration_seconds(std::string_view d) {
+    // P, then numbers each followed by its unit: Y M W D before T, H M S after it.
+    if (d.size() < 3 || d[0] != 'P') return std::nullopt;
+    static constexpr std::string_view date_units = "YMWD", time_units = "HMS";
+    static constexpr double date_seconds[] = {365.0 * 86400, 30.0 * 86400, 7.0 * 86400, 86400};
+    static constexpr double time_seconds[] = {3600, 60, 1};
+    double total = 0;
+    bool in_time = false, any = false;
+    std::size_t next_unit = 0;   // units come in order, each at most once
+    for (std::size_t i = 1; i < d.size();) {
+        if (d[i] == 'T') {
+            if (in_time || i + 1 == d.size()) return std::nullopt;
+            in_time = true;
+            next_unit = 0;
+            ++i;
+            continue;
+        }
+        const std::size_t start = i;
+        while (i < d.size() && ((d[i] >= '0' && d[i] <= '9') || d[i] == '.')) ++i;
+        if (i == start || i == d.size()) return std::nullopt;
+        const std::string number(d.substr(start, i - start));
+        char* end = nullptr;
+        const double value = std::strtod(number.c_str(), &end);
+        if (end != number.c_str() + number.size()) return std::nullopt;
+        const std::string_view units = in_time ? time_units : date_units;
+        const std::size_t unit = units.find(d[i], next_unit);
+        if (unit == std::string_view::npos) return std::nullopt;
+        total += value * (in_time ? time_seconds[unit] : date_seconds[unit]);
+        next_unit = unit + 1;
+        any = true;
+        ++i;
+    }
+    if (!any) return std::nullopt;
+    return total;
 }
 
 }  // namespace zel

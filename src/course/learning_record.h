@@ -10,10 +10,12 @@
 // nothing but one line on standard error at the end.
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "json.h"
@@ -24,6 +26,8 @@ namespace zel {
 class AppendFile;
 
 constexpr const char* learning_record_file_name = "learning-record.jsonl";
+// A record of a whole course is far below this; a larger file is read no further.
+constexpr std::size_t learning_record_read_limit = 64u << 20;
 
 // The verbs of the ADL vocabulary the course uses.
 enum class Verb { answered, attempted, completed, experienced, initialized };
@@ -127,5 +131,15 @@ Learner this_learner(const std::string& name_line = "");
 // The statements of a record file that can be read (a line that is not a
 // whole statement, such as a last line cut short, is skipped).
 std::vector<JsonValue> read_learning_record(const std::string& path);
+
+// Each line of a record's text that is a whole statement (a JSON object
+// with a verb), with its value; every other line is skipped, as
+// read_learning_record skips it.
+void for_each_statement(std::string_view text,
+                        const std::function<void(std::string_view line, const JsonValue& statement)>& each);
+
+// The seconds of an ISO 8601 duration as a statement's result gives it
+// ("PT75S", "PT1M30.5S", "P1DT2H"); nothing for any other text.
+std::optional<double> duration_seconds(std::string_view duration);
 
 }  // namespace zel

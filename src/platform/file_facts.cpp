@@ -69,8 +69,9 @@ bool list_subfolders(const std::string& folder, std::vector<std::string>& names,
     return ok;
 }
 
-bool read_small_file(const std::string& path, std::size_t max_bytes, std::string& bytes, int& error) {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+bool read_small_file(const std::string& path, std::size_t max_bytes, std::string& bytes, int& error,
+                     bool follow_link) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC | (follow_link ? 0 : O_NOFOLLOW));
     if (fd < 0) {
         error = errno;
         return false;

@@ -34,7 +34,10 @@ bool list_subfolders(const std::string& folder, std::vector<std::string>& names,
 // Reads a small regular file whole, in one read where it can: true, or
 // false with `error` set (EISDIR for a folder, EINVAL for anything else that
 // is not a regular file; a FIFO is never waited on). At most `max_bytes`.
-bool read_small_file(const std::string& path, std::size_t max_bytes, std::string& bytes, int& error);
+// With `follow_link` false a symbolic link at the end of the path is not
+// followed (ELOOP), so a file looked at first cannot be swapped for a link.
+bool read_small_file(const std::string& path, std::size_t max_bytes, std::string& bytes, int& error,
+                     bool follow_link = true);
 
 // The login of an account, or "" when the user database has none; each
 // account is looked up once.

@@ -38,6 +38,15 @@ bool is_printable_utf8(std::string_view text) {
     return true;
 }
 
+bool is_utf8(std::string_view text) {
+    for (std::size_t i = 0; i < text.size();) {
+        const std::size_t length = utf8_length(text, i);
+        if (length == 0) return false;
+        i += length;
+    }
+    return true;
+}
+
 std::string printable_text(std::string_view text) {
     std::string shown;
     shown.reserve(text.size());

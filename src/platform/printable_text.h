@@ -10,6 +10,8 @@ namespace zel {
 
 // True when `text` is UTF-8 with no control character in it (C0, DEL, C1).
 bool is_printable_utf8(std::string_view text);
+// True when `text` is UTF-8 (control characters allowed).
+bool is_utf8(std::string_view text);
 
 // `text` with each control character, and each byte that is not part of a
 // UTF-8 character, shown as '?'; everything else is kept as it is.

@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <string>
 
 #include "course_folder.h"
@@ -191,6 +192,24 @@ TEST(Json, ValuesReadBackAsWrittenAndBrokenTextReadsAsNothing) {
     for (const char* broken : {"", "{", "{\"a\":1", "[1,]", "{\"a\" 1}", "\"\\q\"", "tru", "{} x"})
         EXPECT_FALSE(parse_json(broken)) << broken;
     EXPECT_EQ(parse_json("\"\\u00e9\\ud83d\\ude00\"")->text(), "\xc3\xa9\xf0\x9f\x98\x80");
+    // Plain runs between escapes, and a control character inside a string.
+    EXPECT_EQ(parse_json("\"ab\\\"cd\\\\ef\\ngh\"")->text(), "ab\"cd\\ef\ngh");
+    EXPECT_FALSE(parse_json("\"ab\tcd\""));
+    EXPECT_FALSE(parse_json("\"abc"));
+}
+
+TEST(LearningRecordDurations, ReadAsTheSecondsTheyStandFor) {
+    struct Case {
+        const char* text;
+        std::optional<double> seconds;
+    } cases[] = {
+        {"PT75S", 75},        {"PT0S", 0},           {"PT1M30.5S", 90.5},     {"PT2H", 7200},
+        {"P1DT1S", 86401},    {"P1W", 604800},       {"PT1H1M1S", 3661},      {"", std::nullopt},
+        {"P", std::nullopt},  {"PT", std::nullopt},  {"75", std::nullopt},    {"PT75", std::nullopt},
+        {"PT-5S", std::nullopt}, {"PTS", std::nullopt}, {"PT1S1M", std::nullopt}, {"P1DT", std::nullopt},
+        {"PT1.2.3S", std::nullopt}, {"P1H", std::nullopt}, {"pt5s", std::nullopt}, {"PT5S ", std::nullopt},
+    };
+    for (const Case& c : cases) EXPECT_EQ(duration_seconds(c.text), c.seconds) << c.text;
 }
 
 }  // namespace

@@ -66,6 +66,12 @@ void sort_students(std::vector<StudentScores>& students, const AnalysisData& dat
 
 }  // namespace
 
+void for_each_student(const ClassReport& report, const std::function<void(const StudentScores&, Group)>& each) {
+    for (const StudentScores& s : report.completed.students) each(s, Group::completed);
+    for (const StudentScores& s : report.in_progress.students) each(s, Group::in_progress);
+    for (const StudentScores& s : report.not_counted) each(s, Group::not_counted);
+}
+
 ReadStudents read_students(SearchResult found, const ProgressCallback& progress) {
     ReadStudents read;
     const int total = static_cast<int>(found.score_files.size());

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "class_pacing.h"
 #include "class_statistics.h"
 #include "score_search.h"
 
@@ -18,10 +19,14 @@ struct ClassReport {
     int files_skipped = 0;                     // score files that could not be read or were not sound
     GroupAnalysis completed, in_progress;
     std::vector<StudentScores> not_counted;    // no test yet, or the tutorial's answers
+    ClassPacing pacing;                        // from the students' learning records, where there are any
     int students() const {
         return static_cast<int>(completed.students.size() + in_progress.students.size() + not_counted.size());
     }
 };
+
+// Every student with the group each is in, in the report's order.
+void for_each_student(const ClassReport& report, const std::function<void(const StudentScores&, Group)>& each);
 
 // Called after each score file: (files done, files in all).
 using ProgressCallback = std::function<void(int, int)>;

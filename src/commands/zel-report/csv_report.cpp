@@ -183,6 +183,36 @@ void write_distribution_csv(std::ostream& out, const ClassReport& report) {
     });
 }
 
+void write_question_pacing_csv(std::ostream& out, const ClassReport& report) {
+    out << csv_line({"Question", "Passage", "Facility % (tests completed)", "Students timed", "Median seconds",
+                     "Tutorial students", "Second try or hint", "Second try or hint %"});
+    for (const QuestionPacing& q : report.pacing.questions)
+        out << csv_line({std::to_string(q.question), std::to_string(passage_of(q.question)),
+                         fixed(pacing_facility(report, q.question), 1, ""), std::to_string(q.timed),
+                         fixed(q.median_seconds, 1, ""), std::to_string(q.tutorial), std::to_string(q.needed_help),
+                         fixed(q.help_percent, 1, "")});
+}
+
+void write_student_pacing_csv(std::ostream& out, const ClassReport& report) {
+    std::vector<std::string> header = {"Group", "Name", "Account", "Folder", "Learning record", "Statements"};
+    for (int p = 1; p <= passage_count; ++p)
+        header.push_back("Passage " + std::to_string(p) + " (questions " + passage_questions(p) + ") seconds");
+    header.push_back("Total seconds");
+    out << csv_line(header);
+    // The pacing lists the students with a record in the report's order: one walk over both.
+    const std::vector<StudentPacing>& paced = report.pacing.students;
+    std::size_t next = 0;
+    for_each_student(report, [&](const StudentScores& s, Group group) {
+        CsvRecord record(out);
+        record << group_code(group) << csv_text_field(s.name) << csv_text_field(s.label) << csv_text_field(s.folder);
+        const StudentPacing* p = next < paced.size() && paced[next].student == &s ? &paced[next++] : nullptr;
+        record << (p ? "yes" : "no") << (p ? std::to_string(p->statements) : "");
+        for (int passage = 1; passage <= passage_count; ++passage)
+            record << (p ? fixed(p->passage_seconds[static_cast<std::size_t>(passage)], 1, "") : "");
+        record << (p ? fixed(p->total_seconds, 1, "") : "");
+    });
+}
+
 void write_gradebook_csv(std::ostream& out, const ClassReport& report) {
     std::vector<std::string> header = {"Account", "Name", "Total", "Percent"};
     const GroupAnalysis& g = report.completed;

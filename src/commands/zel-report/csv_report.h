@@ -1,7 +1,8 @@
 // The class report as CSV files for a spreadsheet: students.csv (one row
 // per student), questions.csv (one row per question of each group),
 // summary.csv (the test, each topic and each item of each group) and
-// distribution.csv (how many students had each score). RFC 4180: a header
+// distribution.csv (how many students had each score), and the pacing from
+// the learning records: question-pacing.csv and student-pacing.csv. RFC 4180: a header
 // row, fields separated by commas, quoted when they hold a comma, a quote or
 // a line end (quotes doubled), lines ended by CR LF; UTF-8 text. Numeric
 // columns hold numbers only: a figure that cannot be given is an empty cell,
@@ -32,11 +33,18 @@ void write_students_csv(std::ostream& out, const ClassReport& report);
 void write_questions_csv(std::ostream& out, const ClassReport& report);
 void write_summary_csv(std::ostream& out, const ClassReport& report);
 void write_distribution_csv(std::ostream& out, const ClassReport& report);
+// The pacing from the learning records: per question the students timed,
+// the median seconds and the tutorial's second tries and hints; per student
+// (every one, with or without a record) the seconds on each passage.
+void write_question_pacing_csv(std::ostream& out, const ClassReport& report);
+void write_student_pacing_csv(std::ostream& out, const ClassReport& report);
 inline constexpr CsvFile csv_files[] = {
     {.name = "students.csv", .write = write_students_csv},
     {.name = "questions.csv", .write = write_questions_csv},
     {.name = "summary.csv", .write = write_summary_csv},
     {.name = "distribution.csv", .write = write_distribution_csv},
+    {.name = "question-pacing.csv", .write = write_question_pacing_csv},
+    {.name = "student-pacing.csv", .write = write_student_pacing_csv},
 };
 
 // A gradebook for a learning-management system to import: a header line,

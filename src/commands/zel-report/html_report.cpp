@@ -264,6 +264,47 @@ void write_not_counted_section(std::ostream& out, const std::vector<StudentScore
     out << "</table>\n</section>\n";
 }
 
+void write_pacing_section(std::ostream& out, const ClassReport& report) {
+    const ClassPacing& pacing = report.pacing;
+    out << "<section id=\"pacing\">\n<h2>Pacing, from the learning records</h2>\n<p class=\"note\">"
+        << html_escape(record_count_text(report))
+        << ". Each student's time on a question is every Test Mode visit and attempt added up; a question's time is "
+           "the median over the students timed on it. The tutorial's share is of the students who answered the "
+           "question in Tutorial Mode: those who needed a second try or opened the hint. Students without a record "
+           "are counted everywhere else as before.</p>\n";
+    out << "<h3>Time on each question against its share right</h3>\n";
+    const std::string chart = pacing_chart(report);
+    if (chart.empty())
+        out << "<p class=\"note\">No chart: it needs Test Mode time and finished tests to set it against.</p>\n";
+    else
+        out << chart;
+    out << "<h3>Each question</h3>\n<table class=\"pacing-questions\">\n"
+        << header_row({"Q", "Passage", "Right % (completed)", "Students timed", "Median seconds", "Tutorial students",
+                       "Second try or hint %"});
+    for (const QuestionPacing& q : pacing.questions)
+        out << "<tr>" << cell(std::to_string(q.question), true) << cell(std::to_string(passage_of(q.question)), true)
+            << cell(dash(pacing_facility(report, q.question), 1), true) << cell(std::to_string(q.timed), true)
+            << cell(dash(q.median_seconds, 1), true) << cell(std::to_string(q.tutorial), true)
+            << cell(dash(q.help_percent, 1), true) << "</tr>\n";
+    out << "</table>\n<h3>Each student: time on each passage in Test Mode (minutes:seconds)</h3>\n"
+           "<table class=\"pacing-students\">\n";
+    std::vector<std::string> headers = {"No", "Name", "Account", "Statements"};
+    for (int p = 1; p <= passage_count; ++p)
+        headers.push_back("Passage " + std::to_string(p) + " (" + passage_questions(p) + ")");
+    headers.push_back("Total");
+    out << header_row(headers);
+    auto clock = [](const std::optional<double>& seconds) { return seconds ? clock_text(*seconds) : "-"; };
+    for (std::size_t i = 0; i < pacing.students.size(); ++i) {
+        const StudentPacing& p = pacing.students[i];
+        out << "<tr>" << cell(std::to_string(i + 1), true) << "<td class=\"name\">" << html_escape(p.student->name)
+            << "</td>" << cell(p.student->label) << cell(std::to_string(p.statements), true);
+        for (int passage = 1; passage <= passage_count; ++passage)
+            out << cell(clock(p.passage_seconds[static_cast<std::size_t>(passage)]), true);
+        out << cell(clock(p.total_seconds), true) << "</tr>\n";
+    }
+    out << "</table>\n</section>\n";
+}
+
 }  // namespace
 
 std::string html_escape(const std::string& text) {
@@ -298,11 +339,12 @@ void write_html_report(std::ostream& out, const ClassReport& report) {
     if (report.files_skipped > 0) out << ", " << report.files_skipped << " skipped";
     out << "<br>\nStudents: " << report.students() << " (" << report.completed.students.size() << " completed, "
         << report.in_progress.students.size() << " in progress, " << report.not_counted.size()
-        << " not counted)</p>\n";
+        << " not counted)<br>\nLearning records: " << html_escape(record_count_text(report)) << "</p>\n";
     write_group_section(out, report.completed, Group::completed, progress::test_completed, "completed");
     if (!report.in_progress.students.empty())
         write_group_section(out, report.in_progress, Group::in_progress, progress::test_in_progress, "in-progress");
     if (!report.not_counted.empty()) write_not_counted_section(out, report.not_counted);
+    if (report.pacing.records > 0) write_pacing_section(out, report);
     write_flag_legend(out);
     write_html_end(out);
 }

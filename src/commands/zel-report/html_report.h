@@ -1,8 +1,9 @@
 // The class report as one HTML page that needs nothing else: the tables,
 // a histogram of the scores with the mean and its band of one SEM, a bar
 // chart of each question's facility with the flagged questions marked, each
-// question's spread of choices drawn as inline SVG, and for each flagged
-// question what the flag means. No script, no style sheet or picture from
+// question's spread of choices drawn as inline SVG, for each flagged
+// question what the flag means, and the pacing from the learning records
+// with a chart of each question's time against its facility. No script, no style sheet or picture from
 // elsewhere; every text from a score file is escaped. Written as it is
 // made, so a large class is never held whole.
 #pragma once

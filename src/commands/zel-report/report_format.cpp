@@ -1,6 +1,7 @@
 #include "report_format.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 
 namespace zel::class_report {
@@ -145,6 +146,33 @@ std::vector<std::string> flag_sentences(const QuestionAnalysis& q, const GroupAn
                             ". It measures something other than the rest of the test; rewrite it or leave it out "
                             "of the score.");
     return sentences;
+}
+
+std::string clock_text(double seconds) {
+    const long total = std::lround(std::max(0.0, seconds));
+    char text[32];
+    if (total >= 3600)
+        std::snprintf(text, sizeof text, "%ld:%02ld:%02ld", total / 3600, total / 60 % 60, total % 60);
+    else
+        std::snprintf(text, sizeof text, "%ld:%02ld", total / 60, total % 60);
+    return text;
+}
+
+std::string record_count_text(const ClassReport& report) {
+    const ClassPacing& p = report.pacing;
+    return std::to_string(p.records) + " of " + std::to_string(report.students()) +
+           (report.students() == 1 ? " student" : " students") + " had" +
+           " a learning record, " + std::to_string(p.statements) + (p.statements == 1 ? " statement" : " statements");
+}
+
+std::string passage_questions(int passage) {
+    return std::to_string((passage - 1) * questions_per_passage + 1) + "-" +
+           std::to_string(passage * questions_per_passage);
+}
+
+std::optional<double> pacing_facility(const ClassReport& report, int question) {
+    if (report.completed.students.empty() || question < 1 || question > scored_questions) return std::nullopt;
+    return report.completed.questions[static_cast<std::size_t>(question - 1)].facility;
 }
 
 int text_width(const std::string& utf8) {

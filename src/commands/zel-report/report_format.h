@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "class_report.h"
 #include "class_statistics.h"
 
 namespace zel::class_report {
@@ -44,6 +45,18 @@ std::string flag_letters(const QuestionAnalysis& question);
 std::vector<std::string> flag_sentences(const QuestionAnalysis& question, const GroupAnalysis& group);
 // The flags' letters with what each stands for, a line each.
 std::vector<std::string> flag_legend();
+
+// A time in seconds as minutes and seconds, "12:05" (and hours, "1:02:05"),
+// rounded to the second.
+std::string clock_text(double seconds);
+
+// The pacing's figures as the writers show them: how many students had a
+// learning record ("5 of 7 students had a learning record, 852
+// statements"), a passage's questions ("1-15"), and the facility a
+// question's time is set against (the tests completed; none without any).
+std::string record_count_text(const ClassReport& report);
+std::string passage_questions(int passage);
+std::optional<double> pacing_facility(const ClassReport& report, int question);
 
 // The number of characters (not bytes) of UTF-8 text, as a text table pads it.
 int text_width(const std::string& utf8);

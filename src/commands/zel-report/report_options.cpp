@@ -78,6 +78,7 @@ ParsedReportOptions parse_report_options(const std::vector<std::string>& args) {
                    option_value(args, i, "--csv", o.csv_folder, error) ||
                    option_value(args, i, "--html", o.html_file, error) ||
                    option_value(args, i, "--gradebook", o.gradebook_file, error) ||
+                   option_value(args, i, "--xapi", o.xapi_file, error) ||
                    option_value(args, i, "--student", o.student, error)) {
         } else if (option_value(args, i, "--sort", o.sort, error)) {
             if (!o.sort.empty() && o.sort != "name" && o.sort != "score" && o.sort != "time" && error.empty())
@@ -96,16 +97,20 @@ ParsedReportOptions parse_report_options(const std::vector<std::string>& args) {
 
 std::string report_usage_text() {
     return "Usage: zel-report [--course DIR] [--csv DIR] [--html FILE] [--gradebook FILE]\n"
-           "                  [--sort name|score|time] [--student LABEL] [--depth N] PATH...\n"
+           "                  [--xapi FILE] [--sort name|score|time] [--student LABEL]\n"
+           "                  [--depth N] PATH...\n"
            "       zel-report --help | --version\n"
            "\n"
            "A class report over the ZEL ENGLISH score files of many students: the\n"
            "test's mean, spread and reliability (Cronbach's alpha), a histogram of the\n"
            "scores, each student's score by topic and item, and for each question its\n"
            "facility, discrimination, the work of each wrong choice and flags. Tests\n"
-           "completed and tests in progress are reported apart. The text report goes\n"
-           "to standard output; files that cannot be read are named on standard error\n"
-           "and skipped. Nothing is ever written into a student's folder.\n"
+           "completed and tests in progress are reported apart. From the students'\n"
+           "learning records, the pacing: the median time on each question, the share\n"
+           "that needed a second try or the hint in the tutorial, each student's time\n"
+           "on each passage. The text report goes to standard output; files that\n"
+           "cannot be read are named on standard error and skipped. Nothing is ever\n"
+           "written into a student's folder.\n"
            "\n"
            "Each PATH is a student's course folder (it holds se_zel.dat), a score file,\n"
            "or a folder searched for course folders, for example /home (each account\n"
@@ -115,11 +120,15 @@ std::string report_usage_text() {
            "                without it, from the installed course\n"
            "                (PREFIX/share/zel-english/course beside PREFIX/bin/zel-report),\n"
            "                or when run from a build tree, from build/course-data\n"
-           "  --csv DIR     also write students.csv, questions.csv, summary.csv and\n"
-           "                distribution.csv into DIR\n"
+           "  --csv DIR     also write students.csv, questions.csv, summary.csv,\n"
+           "                distribution.csv, question-pacing.csv and student-pacing.csv\n"
+           "                into DIR\n"
            "  --html FILE   also write the report as one HTML page with charts\n"
            "  --gradebook FILE  also write a CSV gradebook for a learning-management\n"
            "                system: account, name, total, percent, each topic and item\n"
+           "  --xapi FILE   also write every statement of the students' learning records\n"
+           "                as one JSON array, for a learning record store (xAPI 1.0.3,\n"
+           "                POST to its statements resource)\n"
            "  --sort KEY    list students by name (the default), score (most right\n"
            "                first) or time (the score file's last save, earliest first)\n"
            "  --student LABEL  print one student's sheet (each question, the answer, the\n"

@@ -12,6 +12,7 @@ struct ReportOptions {
     std::string csv_folder;           // --csv DIR
     std::string html_file;            // --html FILE
     std::string gradebook_file;       // --gradebook FILE
+    std::string xapi_file;            // --xapi FILE: the learning records' statements as one JSON array
     std::string student;              // --student LABEL: that student's sheet instead of the class report
     std::string sort = "name";        // --sort name|score|time
     int depth = 4;                    // --depth N

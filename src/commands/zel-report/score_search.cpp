@@ -29,17 +29,6 @@ struct Found {
     FileFacts file;                 // the file itself, through a link
 };
 
-// Which file a path leads to, whatever the path.
-struct Identity {
-    unsigned long long device, inode;
-    bool operator==(const Identity&) const = default;
-};
-struct IdentityHash {
-    std::size_t operator()(const Identity& id) const {
-        return std::hash<unsigned long long>{}(id.inode * 0x9E3779B97F4A7C15ull ^ id.device);
-    }
-};
-
 class Search {
 public:
     explicit Search(int depth) : depth_(depth) {}
@@ -50,7 +39,7 @@ public:
         int error = 0;
         const std::optional<FileFacts> facts = file_facts(path.string(), true, &error);
         if (!facts) return problem(argument, std::generic_category().message(error));
-        if (const fs::path given = fs::canonical(path, ec); !ec) given_.push_back(given);
+        if (const fs::path given = fs::canonical(path, ec); !ec) given_.push_back(given.string());
         if (facts->is_regular) return add(path);
         if (!facts->is_folder) return problem(argument, "not a score file or a folder");
         const int before = reached_;
@@ -64,11 +53,11 @@ public:
     // leads to a file inside the paths given that no other name brought in.
     SearchResult result() && {
         SearchResult r;
-        std::unordered_map<Identity, std::string, IdentityHash> counted;   // the file, and the path it was counted by
+        std::unordered_map<FileIdentity, std::string, FileIdentityHash> counted;   // the file, and the path it was counted by
         for (bool links : {false, true}) {
             for (const Found& f : found_) {
                 if (f.is_link != links) continue;
-                const Identity id{f.file.device, f.file.inode};
+                const FileIdentity id{f.file.device, f.file.inode};
                 if (const auto it = counted.find(id); it != counted.end()) {
                     // The same path named twice is simply the same; another name is told.
                     if (it->second != f.path) problem(f.path, "not counted: the same file as " + it->second);
@@ -84,6 +73,7 @@ public:
             }
         }
         r.problems = std::move(problems_);
+        r.given = std::move(given_);
         return r;
     }
 
@@ -105,15 +95,7 @@ private:
             problem(file.string(), "not counted: a link that leads nowhere");
     }
 
-    std::string reason_not_counted(const Found& f) const {
-        if (!f.is_link) return "";
-        std::error_code ec;
-        const fs::path target = fs::canonical(f.path, ec);
-        if (ec) return "a link that leads nowhere";
-        if (std::none_of(given_.begin(), given_.end(), [&](const fs::path& g) { return lies_in(target, g); }))
-            return "a link to a file outside the paths given (" + target.string() + ")";
-        return "";
-    }
+    std::string reason_not_counted(const Found& f) const { return f.is_link ? link_not_counted(f.path, given_) : ""; }
 
     // True when `folder` holds a score file (which is then taken).
     bool take_course_folder(const fs::path& folder) {
@@ -145,11 +127,20 @@ private:
     int depth_;
     int reached_ = 0;   // score files met, each time it was met
     std::vector<Found> found_;
-    std::vector<fs::path> given_;   // the paths given, links resolved
+    std::vector<std::string> given_;   // the paths given, links resolved
     std::vector<PathProblem> problems_;
 };
 
 }  // namespace
+
+std::string link_not_counted(const std::string& link, const std::vector<std::string>& given) {
+    std::error_code ec;
+    const fs::path target = fs::canonical(link, ec);
+    if (ec) return "a link that leads nowhere";
+    if (std::none_of(given.begin(), given.end(), [&](const std::string& g) { return lies_in(target, g); }))
+        return "a link to a file outside the paths given (" + target.string() + ")";
+    return "";
+}
 
 SearchResult find_score_files(const std::vector<std::string>& paths, int depth) {
     Search search(depth);

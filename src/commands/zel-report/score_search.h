@@ -4,6 +4,7 @@
 // .local/share/zel-english.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,17 @@ namespace zel::class_report {
 // /home/NAME/.local/share/zel-english is four levels below /home.
 constexpr int default_search_depth = 4;
 
+// Which file a path leads to, whatever the path.
+struct FileIdentity {
+    unsigned long long device, inode;
+    bool operator==(const FileIdentity&) const = default;
+};
+struct FileIdentityHash {
+    std::size_t operator()(const FileIdentity& id) const {
+        return std::hash<unsigned long long>{}(id.inode * 0x9E3779B97F4A7C15ull ^ id.device);
+    }
+};
+
 struct PathProblem {
     std::string path;
     std::string reason;
@@ -23,7 +35,13 @@ struct SearchResult {
     std::vector<std::string> score_files;    // absolute, each once, in the order found (links last)
     std::vector<FileFacts> facts;            // the status of each (through a link), in the same order
     std::vector<PathProblem> problems;       // paths missing, unreadable, holding no score file, or not counted
+    std::vector<std::string> given;          // the paths given, their links resolved
 };
+
+// Why a file reached through the link `link` is not counted: "a link that
+// leads nowhere", or one to a file outside the paths `given` (links
+// resolved); "" when it leads inside them.
+std::string link_not_counted(const std::string& link, const std::vector<std::string>& given);
 
 // For each path: a regular file is taken as a score file; a folder that
 // holds "se_zel.dat" is a course folder; any other folder is searched, up to

@@ -22,13 +22,6 @@ bool same_folded(const std::string& a, const std::string& b) {
     return true;
 }
 
-// Every student with the group each is in.
-void for_each_student(const ClassReport& report, const std::function<void(const StudentScores&, Group)>& each) {
-    for (const StudentScores& s : report.completed.students) each(s, Group::completed);
-    for (const StudentScores& s : report.in_progress.students) each(s, Group::in_progress);
-    for (const StudentScores& s : report.not_counted) each(s, Group::not_counted);
-}
-
 // The answer given; the result column says when there was none.
 std::string answer_text(int code) { return code >= 1 && code <= choice_count ? choice_label(code) : "-"; }
 

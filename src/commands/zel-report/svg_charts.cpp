@@ -1,6 +1,9 @@
 #include "svg_charts.h"
 
 #include <algorithm>
+#include <cmath>
+#include <optional>
+#include <vector>
 
 #include "html_report.h"
 #include "report_format.h"
@@ -169,6 +172,71 @@ std::string choice_chart(const GroupAnalysis& g) {
         svg += text(choice_label_width + choice_bar_width + 8, y + 11, fixed(q.facility, 0) + " % right", "start");
         svg += "</g>\n";
     }
+    svg += "</g>\n</svg>\n";
+    return svg;
+}
+
+namespace {
+
+// The seconds between the chart's lines: a round step that gives at most five.
+double seconds_step(double most) {
+    for (double step : {5.0, 10.0, 15.0, 30.0, 60.0, 120.0, 300.0, 600.0, 900.0, 1800.0})
+        if (most <= step * 5) return step;
+    return std::ceil(most / 5 / 3600) * 3600;
+}
+
+}  // namespace
+
+std::string pacing_chart(const ClassReport& report) {
+    struct Point {
+        const QuestionPacing* question;
+        double facility;
+    };
+    std::vector<Point> points;
+    double most = 0;
+    for (const QuestionPacing& q : report.pacing.questions) {
+        const std::optional<double> facility = pacing_facility(report, q.question);
+        if (!facility || !q.median_seconds) continue;
+        points.push_back({&q, *facility});
+        most = std::max(most, *q.median_seconds);
+    }
+    if (points.empty()) return "";
+    const float left = 56, right = 16, top = 34, bottom = 40;
+    const float plot_w = chart_width - left - right, plot_h = pacing_chart_height - top - bottom;
+    const double step = seconds_step(most), highest = step * std::max(1.0, std::ceil(most / step));
+    auto x_of = [&](double percent) { return left + plot_w * static_cast<float>(percent / 100); };
+    auto y_of = [&](double seconds) { return top + plot_h * (1.0f - static_cast<float>(seconds / highest)); };
+
+    std::string svg = svg_open("pacing", pacing_chart_height, "Median time on each question against its share right");
+    svg += "<g font-family=\"sans-serif\" font-size=\"11\" fill=\"#333\">\n";
+    for (double seconds = 0; seconds <= highest + step / 2; seconds += step) {
+        const float y = y_of(seconds);
+        svg += "<line x1=\"" + n(left) + "\" x2=\"" + n(left + plot_w) + "\" y1=\"" + n(y) + "\" y2=\"" + n(y) +
+               "\" stroke=\"#e4e4e4\"/>\n";
+        svg += text(left - 6, y + 4, fixed(seconds, 0) + " s", "end");
+    }
+    for (int level : {0, analysis_limits.very_hard_below, 50, analysis_limits.very_easy_above, 100}) {
+        const bool limit = level == analysis_limits.very_hard_below || level == analysis_limits.very_easy_above;
+        const float x = x_of(level);
+        svg += "<line x1=\"" + n(x) + "\" x2=\"" + n(x) + "\" y1=\"" + n(top) + "\" y2=\"" + n(top + plot_h) +
+               "\" stroke=\"" + (limit ? "#888" : "#ddd") + "\"" + (limit ? " stroke-dasharray=\"4 3\"" : "") + "/>\n";
+        svg += text(x, top + plot_h + 14, std::to_string(level) + " %", "middle");
+    }
+    for (const Point& p : points) {
+        const QuestionPacing& q = *p.question;
+        const float x = x_of(p.facility), y = y_of(*q.median_seconds);
+        const std::string tip = "Question " + std::to_string(q.question) + ": median " + fixed(*q.median_seconds, 1) +
+                                " s over " + std::to_string(q.timed) + (q.timed == 1 ? " student" : " students") +
+                                ", " + fixed(p.facility, 1) + " % right";
+        svg += "<g class=\"point\"><title>" + html_escape(tip) + "</title><circle cx=\"" + n(x) + "\" cy=\"" + n(y) +
+               "\" r=\"5\" fill=\"" + pacing_point_colour + "\"/>" +
+               text(x + 7, y + 3, std::to_string(q.question), "start", " font-size=\"9\"") + "</g>\n";
+    }
+    svg += text(left + plot_w / 2, pacing_chart_height - 6, "Share right in the tests completed", "middle");
+    svg += text(left, 14,
+                "Median seconds on each question in Test Mode (up) against its share right (across); "
+                "dashed: the very hard and very easy limits",
+                "start");
     svg += "</g>\n</svg>\n";
     return svg;
 }

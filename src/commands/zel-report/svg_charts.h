@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "class_report.h"
 #include "class_statistics.h"
 
 namespace zel::class_report {
@@ -15,6 +16,9 @@ constexpr int histogram_chart_height = 260;
 constexpr const char* histogram_bar_colour = "#2e8b57";
 constexpr const char* histogram_band_colour = "#fbe7b0";
 int choice_chart_height();
+constexpr int pacing_chart_height = 320;
+// The pacing chart's points, which a test looks for on the page as drawn.
+constexpr const char* pacing_point_colour = "#9c27b0";
 
 // One bar per score 0..75, its height the students with that score; behind
 // them the band of one SEM either side of the mean, and a line at the mean.
@@ -28,5 +32,10 @@ std::string facility_chart(const GroupAnalysis& group);
 // One row per question: a bar split into the shares of the four choices,
 // skipped and never reached, the key outlined.
 std::string choice_chart(const GroupAnalysis& group);
+
+// One point per question with Test Mode time: across, its share right in the
+// tests completed; up, the median seconds the students spent on it; the
+// question's number beside it and a tooltip. "" when no question has both.
+std::string pacing_chart(const ClassReport& report);
 
 }  // namespace zel::class_report

@@ -265,6 +265,52 @@ void write_not_counted(std::ostream& out, const std::vector<StudentScores>& stud
     write_table(out, "Students (" + std::string(group_title(Group::not_counted)) + ")", t);
 }
 
+TextTable question_pacing_table(const ClassReport& report) {
+    TextTable t;
+    t.columns = {{"Q", true, true},          {"Right%", true},        {"Timed", true},
+                 {"Median\ns", true},        {"Tutorial", true},      {"2nd try\nor hint%", true}};
+    for (const QuestionPacing& q : report.pacing.questions)
+        t.rows.push_back({std::to_string(q.question), dash(pacing_facility(report, q.question), 1),
+                          std::to_string(q.timed), dash(q.median_seconds, 1), std::to_string(q.tutorial),
+                          dash(q.help_percent, 1)});
+    return t;
+}
+
+TextTable student_pacing_table(const ClassPacing& pacing) {
+    constexpr int clock_width = 7;   // "1:02:05"
+    TextTable t;
+    t.columns = {{"No", true, true}, {"Name", false, true}, {"Account", false, false, Overflow::keep_end}};
+    for (int p = 1; p <= passage_count; ++p)
+        t.columns.push_back({"P" + std::to_string(p) + "\n" + passage_questions(p), true, false, Overflow::none,
+                             clock_width});
+    t.columns.push_back({"Total", true, false, Overflow::none, clock_width});
+    t.source_rows = pacing.students.size();
+    t.source = [&pacing](std::size_t s, const std::vector<bool>&, std::vector<std::string>& cells) {
+        const StudentPacing& p = pacing.students[s];
+        auto clock = [](const std::optional<double>& seconds) { return seconds ? clock_text(*seconds) : "-"; };
+        std::size_t c = 0;
+        cells[c++] = std::to_string(s + 1);
+        cells[c++] = p.student->name;
+        cells[c++] = printable_text(p.student->label);
+        for (int passage = 1; passage <= passage_count; ++passage) cells[c++] = clock(p.passage_seconds[passage]);
+        cells[c++] = clock(p.total_seconds);
+    };
+    return t;
+}
+
+void write_pacing(std::ostream& out, const ClassReport& report) {
+    const ClassPacing& pacing = report.pacing;
+    out << "=== Pacing, from the learning records: " << record_count_text(report) << " ===\n\n";
+    write_paragraph(out, "Timed: the students whose record holds Test Mode time on the question (every visit "
+                         "and attempt added up); Median s: the median of their times, in seconds. Right%: "
+                         "the share right in the tests completed. Tutorial: the students who answered it in "
+                         "Tutorial Mode; 2nd try or hint%: the share of them that needed a second try or "
+                         "opened the hint. '-': not available.");
+    out << "\n";
+    write_table(out, "Questions (pacing)", question_pacing_table(report));
+    write_table(out, "Students (time on each passage in Test Mode, minutes:seconds)", student_pacing_table(pacing));
+}
+
 }  // namespace
 
 void write_text_report(std::ostream& out, const ClassReport& report) {
@@ -273,10 +319,12 @@ void write_text_report(std::ostream& out, const ClassReport& report) {
         << "Score files: " << report.files_read << " read";
     if (report.files_skipped > 0) out << ", " << report.files_skipped << " skipped (named on standard error)";
     out << "\nStudents:    " << report.students() << ": " << report.completed.students.size() << " tests completed, "
-        << report.in_progress.students.size() << " in progress, " << report.not_counted.size() << " not counted\n\n";
+        << report.in_progress.students.size() << " in progress, " << report.not_counted.size() << " not counted\n"
+        << "Records:     " << record_count_text(report) << "\n\n";
     write_group(out, report.completed, Group::completed);
     if (!report.in_progress.students.empty()) write_group(out, report.in_progress, Group::in_progress);
     write_not_counted(out, report.not_counted);
+    if (report.pacing.records > 0) write_pacing(out, report);
 }
 
 }  // namespace zel::class_report

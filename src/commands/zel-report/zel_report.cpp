@@ -12,11 +12,13 @@
 #include "html_report.h"
 #include "launch.h"
 #include "printable_text.h"
+#include "record_search.h"
 #include "report_options.h"
 #include "sink_stream.h"
 #include "standard_streams.h"
 #include "student_sheet.h"
 #include "text_report.h"
+#include "xapi_export.h"
 
 namespace zel::class_report {
 
@@ -55,18 +57,25 @@ AnalysisData read_key(const std::string& key_file) {
     throw Failure{exit_no_report, "cannot read the answer key " + key_file + ": " + reason};
 }
 
-void check_outputs(const ReportOptions& o, const std::vector<std::string>& score_files) {
-    // Each file that may be written: the CSV folder and every file in it
-    // (checked after their links are resolved), the page, the gradebook.
+// Each file that may be written: the CSV folder and every file in it
+// (checked after their links are resolved), the page, the gradebook, the
+// export.
+std::vector<std::string> outputs_of(const ReportOptions& o) {
     std::vector<std::string> outputs;
     if (!o.csv_folder.empty()) {
         outputs.push_back(o.csv_folder);
         for (const CsvFile& file : csv_files) outputs.push_back((fs::path(o.csv_folder) / file.name).string());
     }
-    for (const std::string& output : {o.html_file, o.gradebook_file})
+    for (const std::string& output : {o.html_file, o.gradebook_file, o.xapi_file})
         if (!output.empty()) outputs.push_back(output);
-    if (outputs.empty()) return;
-    const std::vector<std::string> folders = student_folders_holding(outputs, score_files);
+    return outputs;
+}
+
+// No output goes into the folder of any of `read` (the score files, or the
+// learning records, read in this run), nor replaces one of them.
+void check_outputs(const std::vector<std::string>& outputs, const std::vector<std::string>& read) {
+    if (outputs.empty() || read.empty()) return;
+    const std::vector<std::string> folders = student_folders_holding(outputs, read);
     for (std::size_t i = 0; i < outputs.size(); ++i)
         if (!folders[i].empty())
             throw Failure{exit_bad_options, "will not write " + outputs[i] + " into the student's folder " + folders[i]};
@@ -105,6 +114,50 @@ ProgressCallback progress_on_terminal(int files) {
     };
 }
 
+// Every student's record, read into the report's pacing and, with
+// --xapi, written as one array as they are read. What could not be read is
+// named on standard error; a failure to write the export is returned.
+std::error_code read_records(const ReportOptions& o, const std::vector<std::string>& given, ClassReport& report) {
+    const RecordSearch search = find_learning_records(report_students(report), given);
+    for (const PathProblem& p : search.problems) say(p.path + ": " + p.reason);
+    for (const PathProblem& p : search.skipped) say("skipped " + p.path + ": " + p.reason);
+    std::vector<std::string> read_from;
+    read_from.reserve(search.records.size());
+    for (const StudentRecord& r : search.records) read_from.push_back(r.read_from);
+    check_outputs(outputs_of(o), read_from);
+    std::vector<std::string>().swap(read_from);
+
+    PacingTally tally(search.records.size());
+    RecordsRead read;
+    std::error_code export_error;
+    long exported = 0, left_out = 0;
+    bool done = false;
+    if (!o.xapi_file.empty()) {
+        export_error = write_file_from_stream(o.xapi_file, [&](std::ostream& out) {
+            StatementArray array(out);
+            read = read_learning_records(search.records, tally, [&](std::string_view line) { array.add(line); });
+            array.close();
+            exported = array.written();
+            left_out = array.left_out();
+            done = true;
+        });
+    }
+    // Without an export, or when its file could not even be made.
+    if (!done) read = read_learning_records(search.records, tally);
+    for (const PathProblem& p : read.skipped) say("skipped " + p.path + ": " + p.reason);
+    report.pacing = tally.finish();
+    if (!o.xapi_file.empty() && !export_error) {
+        std::string line = "learning records: " + std::to_string(read.records) + " read, " +
+                           std::to_string(read.statements) + " statements; " + std::to_string(exported) +
+                           " written to " + o.xapi_file;
+        if (left_out > 0) line += " (" + std::to_string(left_out) + " left out: not UTF-8)";
+        if (!read.skipped.empty() || !search.skipped.empty())
+            line += "; " + std::to_string(read.skipped.size() + search.skipped.size()) + " could not be read";
+        say(line);
+    }
+    return export_error;
+}
+
 int run(const ReportOptions& o) {
     const std::string course = o.course.empty() ? default_course(course_candidates(program_directory())) : o.course;
     const std::string key_file = (fs::path(course) / analysis_file_name).string();
@@ -112,7 +165,8 @@ int run(const ReportOptions& o) {
 
     SearchResult search = find_score_files(o.paths, o.depth);
     for (const PathProblem& p : search.problems) say(p.path + ": " + p.reason);
-    check_outputs(o, search.score_files);
+    check_outputs(outputs_of(o), search.score_files);
+    const std::vector<std::string> given = search.given;
 
     const int files = static_cast<int>(search.score_files.size());
     ReadStudents read = read_students(std::move(search), progress_on_terminal(files));
@@ -125,19 +179,21 @@ int run(const ReportOptions& o) {
     report.files_read = files_read;
     report.files_skipped = static_cast<int>(read.skipped.size());
 
-    // The text first, then the files: CSV (its folder made when missing),
-    // the gradebook and the page.
     const StudentSheet* sheet = nullptr;
     FoundStudent found;
     if (!o.student.empty()) {
         found = find_student(report, key, o.student);
         if (found.sheets.size() != 1) throw Failure{exit_no_report, found.problem};
         sheet = &found.sheets.front();
-        write_student_sheet_text(std::cout, *sheet);
-    } else {
-        write_text_report(std::cout, report);
     }
+    const std::error_code export_error = read_records(o, given, report);
+
+    // The text first, then the files: the export (made as the records were
+    // read), CSV (its folder made when missing), the gradebook and the page.
+    if (sheet) write_student_sheet_text(std::cout, *sheet);
+    else write_text_report(std::cout, report);
     std::cout.flush();
+    if (export_error) throw Failure{exit_no_report, "cannot write " + o.xapi_file + ": " + export_error.message()};
     if (!o.csv_folder.empty()) write_csv_files(o.csv_folder, report);
     if (!o.gradebook_file.empty())
         write_output(o.gradebook_file, [&](std::ostream& out) { write_gradebook_csv(out, report); });
