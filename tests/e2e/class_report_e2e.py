@@ -3,13 +3,16 @@
 the text report, the CSV files and the gradebook (read back with Python's csv
 module) and an HTML page, which headless Chromium lays out (its SVG charts and
 the flags' sentences measured) and screenshots (the PNG decoded and looked
-at); one student's sheet prints on one A4 and one Letter page. The students'
-folders are left exactly as they were.
+at); one student's sheet prints on one A4 and one Letter page. Four students
+keep a learning record: the pacing is checked in the text, the CSV and the
+page's chart, and the records come out whole in the xAPI export. The
+students' folders are left exactly as they were.
 
     class_report_e2e.py ZEL_REPORT COURSE_DATA
 """
 
 import csv
+import json
 import os
 import re
 import shutil
@@ -17,6 +20,7 @@ import struct
 import subprocess
 import sys
 import tempfile
+import uuid
 import zlib
 
 REPORT, COURSE = sys.argv[1], sys.argv[2]
@@ -24,6 +28,9 @@ BAR_COLOUR = (0x3F, 0x6F, 0xA8)       # the facility chart's bars
 FLAGGED_COLOUR = (0xC0, 0x39, 0x2B)   # its flagged bars
 HISTOGRAM_COLOUR = (0x2E, 0x8B, 0x57) # the histogram's bars
 BAND_COLOUR = (0xFB, 0xE7, 0xB0)      # its band of one SEM about the mean
+PACING_COLOUR = (0x9C, 0x27, 0xB0)    # the pacing chart's points
+VERBS = "http://adlnet.gov/expapi/verbs/"
+EXTENSION = "urn:zel-english:extension:"
 failures = []
 
 
@@ -42,6 +49,46 @@ def course_key():
 
 def score_file(name, status, answers):
     return (name + "\r\n0815\r\n0815\r\n" + str(status) + "\r\n99\r\n" + answers).encode("latin-1")
+
+
+def statement(account, q, seconds, verb="answered", mode="test", try_number=0, hint=None):
+    """One line of a learning record, as the course writes it."""
+    context = {EXTENSION + "mode": mode}
+    if try_number:
+        context[EXTENSION + "try"] = try_number
+    if hint is not None:
+        context[EXTENSION + "hint"] = hint
+    return json.dumps({
+        "id": str(uuid.uuid4()),
+        "actor": {"objectType": "Agent", "account": {"homePage": "http://lab-1/", "name": account}},
+        "verb": {"id": VERBS + verb, "display": {"en-US": verb}},
+        "object": {"objectType": "Activity", "id": "urn:zel-english:test-2:test:question:%d" % q,
+                   "definition": {"type": "http://adlnet.gov/expapi/activities/cmi.interaction",
+                                  "interactionType": "choice", "choices": [{"id": c} for c in "ABCD"]}},
+        "result": {"response": "A" if verb == "answered" else "", "duration": "PT%dS" % seconds},
+        "context": {"extensions": context},
+        "timestamp": "2026-03-02T10:00:00+01:00"})
+
+
+def records():
+    """ann, bob, cy and di keep a record: question q took ann 10 + q seconds,
+    bob 20 + q, cy 30 + 2q (and 3 seconds for each of the 25 he skipped), di
+    40 + q; in the tutorial ann needed a second try on question 1, bob had the
+    hint open, cy got it right at once. di's last line was cut short."""
+    lines = {
+        "ann": [statement("ann", q, 10 + q) for q in range(1, 76)] +
+               [statement("ann", 1, 9, mode="tutorial", try_number=1, hint=False),
+                statement("ann", 1, 5, mode="tutorial", try_number=2, hint=False)],
+        "bob": [statement("bob", q, 20 + q) for q in range(1, 76)] +
+               [statement("bob", 1, 7, mode="tutorial", try_number=1, hint=True)],
+        "cy": [statement("cy", q, 30 + 2 * q) for q in range(1, 51)] +
+              [statement("cy", q, 3, verb="attempted") for q in range(51, 76)] +
+              [statement("cy", 1, 4, mode="tutorial", try_number=1, hint=False)],
+        "di": [statement("di", q, 40 + q) for q in range(1, 76)],
+    }
+    texts = {account: "\n".join(l) + "\n" for account, l in lines.items()}
+    texts["di"] += statement("di", 1, 99)[:60]
+    return texts, sum(len(l) for l in lines.values())
 
 
 def make_tree(root, key):
@@ -67,6 +114,9 @@ def make_tree(root, key):
         with open(os.path.join(folder, "se_zel.dat"), "wb") as f:
             f.write(data)
         folders[account] = folder
+    for account, text in records()[0].items():
+        with open(os.path.join(folders[account], "learning-record.jsonl"), "w", encoding="utf-8") as f:
+            f.write(text)
     # A score file that is a folder: named and skipped.
     os.makedirs(os.path.join(root, "home", "ivy", ".local", "share", "zel-english", "se_zel.dat"))
     return folders
@@ -158,6 +208,11 @@ def check_text_and_exit(result, folders):
     out = result.stdout
     check("Students:    7: 5 tests completed, 1 in progress, 1 not counted" in out, "the report's count of students")
     check("Score files: 7 read, 1 skipped" in out, "the report's count of files")
+    statements = records()[1]
+    check("Records:     4 of 7 students had a learning record, %d statements" % statements in out,
+          "the report's count of learning records")
+    # Question 1: 11, 21, 32 and 41 seconds; two of the three in the tutorial needed help.
+    check(re.search(r"^ 1 +80\.0 +4 +26\.5 +3 +66\.7$", out, re.M), "question 1's pacing in the text")
     check(all(len(line) <= 80 for line in out.splitlines()), "every line of the text within 80 columns")
     check("Students (Tests completed) (continued)" in out, "the student table in pages")
     check("=== Tests in progress: 1 student ===" in out, "the tests in progress apart")
@@ -212,6 +267,21 @@ def check_csv(out_dir, folders):
     whole = summary[("completed", "Whole test")]
     check(whole["Students"] == "5" and abs(float(whole["Mean"]) - 43.0) < 1e-9 and whole["Alpha"] != "",
           "summary.csv has the test's mean and alpha")
+    with open(os.path.join(out_dir, "question-pacing.csv"), newline="", encoding="utf-8") as f:
+        pacing = list(csv.DictReader(f))
+    check(len(pacing) == 75, "question-pacing.csv has a row per question")
+    check(pacing[0]["Median seconds"] == "26.5" and pacing[0]["Students timed"] == "4" and
+          pacing[0]["Second try or hint %"] == "66.7", "question 1's pacing in the CSV: %s" % pacing[0])
+    # Question 60: 70, 80, 3 (cy skipped it) and 100 seconds: the median 75.
+    check(pacing[59]["Median seconds"] == "75.0" and pacing[59]["Tutorial students"] == "0" and
+          pacing[59]["Second try or hint %"] == "", "question 60's pacing in the CSV: %s" % pacing[59])
+    with open(os.path.join(out_dir, "student-pacing.csv"), newline="", encoding="utf-8") as f:
+        paced = {row["Folder"]: row for row in csv.DictReader(f)}
+    cy_paced, flo_paced = paced[folders["cy"]], paced[folders["flo"]]
+    # cy: 30 + 2q on questions 1-15 is 690 seconds; passage 5 (61-75) skipped, 15 x 3.
+    check(cy_paced["Learning record"] == "yes" and cy_paced["Passage 1 (questions 1-15) seconds"] == "690.0" and
+          cy_paced["Passage 5 (questions 61-75) seconds"] == "45.0", "cy's passages in the CSV: %s" % cy_paced)
+    check(flo_paced["Learning record"] == "no" and flo_paced["Total seconds"] == "", "flo has no record")
     with open(os.path.join(out_dir, "distribution.csv"), newline="", encoding="utf-8") as f:
         counts = {row["Right of 75"]: row["Students"] for row in csv.DictReader(f) if row["Group"] == "completed"}
     check(counts["74"] == "1" and counts["50"] == "1" and counts["0"] == "0", "distribution.csv counts the scores")
@@ -251,7 +321,7 @@ def check_page(work, page):
         attrs = dict(part.split("=", 1) for part in tag.replace('"', "").split() if "=" in part)
         charts.setdefault(attrs.get("class"), []).append(attrs)
     check(len(charts.get("facility", [])) == 2 and len(charts.get("choices", [])) == 2 and
-          len(charts.get("histogram", [])) == 2,
+          len(charts.get("histogram", [])) == 2 and len(charts.get("pacing", [])) == 1,
           "two histograms, facility and choice charts, got %s" % {k: len(v) for k, v in charts.items()})
     for kind, found in charts.items():
         for attrs in found:
@@ -276,6 +346,18 @@ def check_page(work, page):
     check(pixels.count(FLAGGED_COLOUR) > 100, "the flagged bars are drawn")
     check(pixels.count(HISTOGRAM_COLOUR) > 300, "the histogram's bars are drawn")
     check(pixels.count(BAND_COLOUR) > 300, "the histogram's band about the mean is drawn")
+
+    # The pacing chart, the other sections hidden in a copy: its points drawn.
+    pacing = os.path.join(work, "pacing.html")
+    with open(pacing, "w", encoding="utf-8") as f:
+        f.write(html.replace("</style>", "body > section:not(#pacing), body > h2, body > ul { display: none; }\n</style>", 1))
+    shot = os.path.join(work, "pacing.png")
+    run_chromium(work, "--window-size=1000,1400", "--hide-scrollbars", "--screenshot=" + shot, "file://" + pacing)
+    pixels = [p for row in png_pixels(shot) for p in row]
+    # This class has four facilities, so the points stand in four overlapping columns.
+    check(pixels.count(PACING_COLOUR) > 500, "the pacing chart's points are drawn (%d pixels)" %
+          pixels.count(PACING_COLOUR))
+    check("Question 1: median 26.5 s over 4 students" in html, "a point's tooltip gives the median")
 
 
 def pdf_pages(path):
@@ -306,6 +388,22 @@ def check_student_sheet(work, home):
               "the sheet prints on one %s page, got %s" % (paper, pdf_pages(pdf) if os.path.isfile(pdf) else "none"))
 
 
+def check_export(work, home, folders):
+    export = os.path.join(work, "class.json")
+    result = run("--course", COURSE, "--xapi", export, home)
+    statements = records()[1]
+    check(result.returncode == 0, "the export exits 0: " + result.stderr)
+    check("learning records: 4 read, %d statements; %d written to %s" % (statements, statements, export)
+          in result.stderr, "standard error counts the records and statements: " + result.stderr)
+    with open(export, encoding="utf-8") as f:
+        array = json.load(f)
+    check(isinstance(array, list) and len(array) == statements, "the export is one array of every statement")
+    check(sorted({s["actor"]["account"]["name"] for s in array}) == ["ann", "bob", "cy", "di"],
+          "the export holds the four students' statements")
+    refused = run("--course", COURSE, "--xapi", os.path.join(folders["bob"], "class.json"), home)
+    check(refused.returncode == 2 and "student's folder" in refused.stderr, "an export into a student's folder refused")
+
+
 def main():
     work = tempfile.mkdtemp(prefix="zel-class-report-")
     try:
@@ -322,6 +420,7 @@ def main():
         check_gradebook(gradebook, folders)
         check_page(work, page)
         check_student_sheet(work, home)
+        check_export(work, home, folders)
         by_score = run("--course", COURSE, "--sort", "score", home).stdout
         check(by_score.index("Ann Lee") < by_score.index("Cy   ") < by_score.index("Bob,"),
               "--sort score lists the most right first")

@@ -292,6 +292,22 @@ def report_cases():
              + os.path.join(given, "ok", "se_zel.dat") in err),
             ("a link inside the tree counted", "Kim" in out and "Okay" in out and "Students:    2:" in out)]
 
+    def records_that_are_links(t):
+        # A student's record made a link to root's file, and to a record of
+        # a folder outside the paths given: neither is read into the export.
+        secret = os.path.join(t.work, "secret.jsonl")
+        write(secret, '{"id":"secret","verb":{"id":"http://adlnet.gov/expapi/verbs/answered"}}\n', 0, 0o600)
+        link(secret, os.path.join(t.tree, "a5", "learning-record.jsonl"), STUDENT)
+        write(os.path.join(t.tree, "b6", "learning-record.jsonl"),
+              '{"id":"bob","verb":{"id":"http://adlnet.gov/expapi/verbs/answered"}}\n', STUDENT, 0o600)
+        export = os.path.join(t.work, "class.json")
+        return ["--xapi", export, t.tree], lambda out, err: [
+            ("the link out of the tree named", "a5/learning-record.jsonl: not counted: a link to a file outside the"
+             " paths given (%s)" % secret in err),
+            ("nor read", b"secret" not in read(export)),
+            ("the student's own record exported", b'"id":"bob"' in read(export)),
+            ("the counts told", "learning records: 1 read, 1 statement; 1 written to " + export in err)]
+
     return [
         # (what, the case, status, words on standard error)
         ("a link another account planted in a sticky folder", planted_in_sticky, 1,
@@ -305,6 +321,7 @@ def report_cases():
          "into the student's folder"),
         ("control bytes and a line end in folder names", control_bytes_in_folder_names, 0, ""),
         ("score files that are links", links_to_score_files, 0, ""),
+        ("learning records that are links", records_that_are_links, 0, ""),
     ]
 
 

@@ -12,8 +12,10 @@
 #include "class_report.h"
 #include "csv_report.h"
 #include "html_report.h"
+#include "learning_record.h"
 #include "score_fixture.h"
 #include "student_sheet.h"
+#include "system_identity.h"
 #include "text_report.h"
 #include "text_table.h"
 
@@ -43,6 +45,27 @@ ClassReport sample_report() {
     ClassReport r = make_class_report(students, fixture_data());
     r.key_file = "/usr/share/zel-english/course/ze_zel.dat";
     r.files_read = 8;
+    return r;
+}
+
+// The sample with learning records for its first three finished tests:
+// Test Mode time on every question (question q takes q + s seconds for
+// student s) and the tutorial's second try on question 5 for the first one.
+ClassReport paced_report() {
+    ClassReport r = sample_report();
+    PacingTally tally(3);
+    for (std::size_t s = 0; s < 3; ++s) {
+        tally.start_student(r.completed.students[s], Group::completed);
+        auto add = [&](Verb verb, int q, long seconds, const Setting& setting) {
+            const Statement st{random_uuid(), verb, test_question_activity(q, q % 2, 1),
+                               Outcome{.choice = 1, .success = true, .seconds = seconds}, setting, 1767225600};
+            tally.add(*parse_json(statement_json(st, {"s" + std::to_string(s), "lab", "S"})));
+        };
+        for (int q = 1; q <= 75; ++q) add(Verb::answered, q, q + static_cast<long>(s), {.mode = "test"});
+        if (s == 0) add(Verb::answered, 5, 9, {.mode = "tutorial", .try_number = 2});
+        tally.end_student();
+    }
+    r.pacing = tally.finish();
     return r;
 }
 
@@ -144,6 +167,25 @@ TEST(TextReport, FitsEightyColumnsSaysWhoCountsAndWhyThereIsNoD) {
     EXPECT_EQ(text.find("Questions to look at again (continued)"), std::string::npos);
     EXPECT_NE(text.find("5 Tutorial Mode in progress"), std::string::npos);
     EXPECT_NE(text.find("2026-01-01"), std::string::npos);   // last saved
+    // Without a learning record the report is as before, and says so.
+    EXPECT_NE(text.find("Records:     0 of 8 students had a learning record, 0 statements"), std::string::npos);
+    EXPECT_EQ(text.find("=== Pacing"), std::string::npos);
+}
+
+TEST(TextReport, ThePacingGivesEachQuestionsMedianAndEachStudentsPassages) {
+    const std::string text = written(write_text_report, paced_report());
+    for (const std::string& line : lines_of(text)) EXPECT_LE(width_of(line), 80) << line;
+    EXPECT_NE(text.find("Records:     3 of 8 students had a learning record, 226 statements"), std::string::npos);
+    const std::size_t pacing = text.find("=== Pacing, from the learning records ===\n\n3 of 8 students had a learning");
+    ASSERT_NE(pacing, std::string::npos);
+    const std::vector<std::string> lines = lines_of(text.substr(pacing));
+    // Question 5: 5, 6 and 7 seconds, the median 6; one of one in the tutorial needed a second try.
+    const auto q5 = std::find_if(lines.begin(), lines.end(), [](const std::string& l) { return l.rfind(" 5 ", 0) == 0; });
+    ASSERT_NE(q5, lines.end()) << text.substr(pacing);
+    EXPECT_EQ(*q5, " 5    16.7      3      6.0         1     100.0");
+    // The first student's passages: 1 + ... + 15 = 120 seconds on passage 1, 2850 in all.
+    EXPECT_NE(text.find("a-rather-long-folder-name     2:00\n", pacing), std::string::npos);
+    EXPECT_NE(text.find("5:45     9:30    13:15    17:00    47:30\n", pacing), std::string::npos);
 }
 
 TEST(CsvReport, QuotesFieldsAsRfc4180AndDefusesFormulas) {
@@ -180,7 +222,7 @@ bool is_number(const std::string& cell) {
 }
 
 TEST(CsvReport, NumericColumnsHoldNumbersOnlyAndSayWhyOneIsEmpty) {
-    const ClassReport report = sample_report();
+    const ClassReport report = paced_report();
     struct File {
         void (*write)(std::ostream&, const ClassReport&);
         std::size_t rows;
@@ -192,6 +234,8 @@ TEST(CsvReport, NumericColumnsHoldNumbersOnlyAndSayWhyOneIsEmpty) {
           "Weakens the test", "Not available because"}},
         {write_summary_csv, 1 + 9 + 9, {"Group", "Scale", "Not available because"}},
         {write_distribution_csv, 1 + 76 + 76, {"Group"}},
+        {write_question_pacing_csv, 1 + 75, {}},
+        {write_student_pacing_csv, 1 + 8, {"Group", "Name", "Account", "Folder", "Learning record"}},
     };
     for (const File& file : files) {
         const auto rows = read_csv(written(file.write, report));
@@ -220,6 +264,29 @@ TEST(CsvReport, NumericColumnsHoldNumbersOnlyAndSayWhyOneIsEmpty) {
     EXPECT_EQ(questions[1][column("Discrimination D")], "");
     EXPECT_EQ(questions[1][column("Not available because")].rfind("D: the upper and lower 27 % groups", 0), 0u);
     EXPECT_TRUE(is_number(questions[1][column("Alpha if dropped")]));
+}
+
+TEST(CsvReport, ThePacingHasARowPerQuestionAndPerStudentWithOrWithoutARecord) {
+    const auto questions = read_csv(written(write_question_pacing_csv, paced_report()));
+    ASSERT_EQ(questions.size(), 76u);
+    EXPECT_EQ(questions[0], (std::vector<std::string>{"Question", "Passage", "Facility % (tests completed)",
+                                                      "Students timed", "Median seconds", "Tutorial students",
+                                                      "Second try or hint", "Second try or hint %"}));
+    EXPECT_EQ(questions[5], (std::vector<std::string>{"5", "1", questions[5][2], "3", "6.0", "1", "1", "100.0"}));
+    EXPECT_EQ(questions[75][4], "76.0");
+    EXPECT_EQ(questions[75][7], "");   // no one in the tutorial: no share
+
+    const auto students = read_csv(written(write_student_pacing_csv, paced_report()));
+    ASSERT_EQ(students.size(), 9u);
+    int with_record = 0;
+    for (std::size_t r = 1; r < students.size(); ++r) {
+        with_record += students[r][4] == "yes";
+        if (students[r][4] == "no") EXPECT_EQ(students[r][5] + students[r][11], "");
+    }
+    EXPECT_EQ(with_record, 3);
+    EXPECT_EQ(students[1][4], "yes");
+    EXPECT_EQ(students[1][6], "120.0");
+    EXPECT_EQ(students[1][11], "2850.0");
 }
 
 TEST(CsvReport, TheGradebookHasARowPerStudentAndNoGradeWithoutAFinishedTest) {
@@ -283,6 +350,24 @@ TEST(HtmlReport, EscapesEveryNameRunsNoScriptAndDrawsItsCharts) {
     EXPECT_NE(html.find("Questions to look at again"), std::string::npos);
     EXPECT_NE(html.find("Very hard: only"), std::string::npos);   // a flag's sentence
     EXPECT_NE(html.find("Cronbach&#39;s alpha"), std::string::npos);
+    EXPECT_NE(html.find("Learning records: 0 of 8 students had a learning record"), std::string::npos);
+    EXPECT_EQ(html.find("id=\"pacing\""), std::string::npos);
+}
+
+TEST(HtmlReport, ThePacingDrawsEachQuestionsTimeAgainstItsFacility) {
+    const std::string html = written(write_html_report, paced_report());
+    EXPECT_EQ(html.find("<script"), std::string::npos);
+    EXPECT_EQ(html.find("http://"), html.find("http://www.w3.org/2000/svg"));
+    const std::size_t section = html.find("<section id=\"pacing\">");
+    ASSERT_NE(section, std::string::npos);
+    const std::size_t chart = html.find("<svg class=\"pacing\"", section);
+    ASSERT_NE(chart, std::string::npos);
+    int points = 0;
+    for (std::size_t at = chart; (at = html.find("<g class=\"point\">", at)) != std::string::npos; ++at) ++points;
+    EXPECT_EQ(points, 75);
+    EXPECT_NE(html.find("Question 5: median 6.0 s over 3 students"), std::string::npos);
+    EXPECT_NE(html.find("<table class=\"pacing-students\">"), std::string::npos);
+    EXPECT_NE(html.find("47:30"), std::string::npos);
 }
 
 }  // namespace

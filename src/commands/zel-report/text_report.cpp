@@ -268,7 +268,7 @@ void write_not_counted(std::ostream& out, const std::vector<StudentScores>& stud
 TextTable question_pacing_table(const ClassReport& report) {
     TextTable t;
     t.columns = {{"Q", true, true},          {"Right%", true},        {"Timed", true},
-                 {"Median\ns", true},        {"Tutorial", true},      {"2nd try\nor hint%", true}};
+                 {"Median\nseconds", true},        {"Tutorial", true},      {"2nd try\nor hint%", true}};
     for (const QuestionPacing& q : report.pacing.questions)
         t.rows.push_back({std::to_string(q.question), dash(pacing_facility(report, q.question), 1),
                           std::to_string(q.timed), dash(q.median_seconds, 1), std::to_string(q.tutorial),
@@ -300,9 +300,9 @@ TextTable student_pacing_table(const ClassPacing& pacing) {
 
 void write_pacing(std::ostream& out, const ClassReport& report) {
     const ClassPacing& pacing = report.pacing;
-    out << "=== Pacing, from the learning records: " << record_count_text(report) << " ===\n\n";
-    write_paragraph(out, "Timed: the students whose record holds Test Mode time on the question (every visit "
-                         "and attempt added up); Median s: the median of their times, in seconds. Right%: "
+    out << "=== Pacing, from the learning records ===\n\n";
+    write_paragraph(out, record_count_text(report) + ". Timed: the students whose record holds Test Mode time on the question (every visit "
+                         "and attempt added up); Median seconds: the median of their times. Right%: "
                          "the share right in the tests completed. Tutorial: the students who answered it in "
                          "Tutorial Mode; 2nd try or hint%: the share of them that needed a second try or "
                          "opened the hint. '-': not available.");

@@ -148,8 +148,8 @@ std::error_code read_records(const ReportOptions& o, const std::vector<std::stri
     report.pacing = tally.finish();
     if (!o.xapi_file.empty() && !export_error) {
         std::string line = "learning records: " + std::to_string(read.records) + " read, " +
-                           std::to_string(read.statements) + " statements; " + std::to_string(exported) +
-                           " written to " + o.xapi_file;
+                           std::to_string(read.statements) + (read.statements == 1 ? " statement; " : " statements; ") +
+                           std::to_string(exported) + " written to " + o.xapi_file;
         if (left_out > 0) line += " (" + std::to_string(left_out) + " left out: not UTF-8)";
         if (!read.skipped.empty() || !search.skipped.empty())
             line += "; " + std::to_string(read.skipped.size() + search.skipped.size()) + " could not be read";
