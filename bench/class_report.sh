@@ -2,15 +2,21 @@
 # zel-report over generated classes of SIZES students (a tree of accounts
 # home/NAME/.local/share/zel-english/se_zel.dat made by make_class.py: eight
 # in ten finished, one in ten under way, one in ten not started), against
-# the numpy baseline class_report_numpy.py reading the same files. Each run
-# is timed wall-clock after one run that warms the cache; peak memory is the
-# largest resident set of a run. One line per size and kind:
-#   class-report SIZE text|all|numpy MEDIAN_MS US_PER_STUDENT PEAK_KIB
-# "text" is the text report alone, "all" text, CSV, gradebook and HTML.
+# the numpy baseline class_report_numpy.py reading the same files; then, up to
+# RECORDS_UP_TO students, again with a learning record beside each score file
+# (make_records.py: a statement for each question reached, and the tutorial
+# for three in ten), so the pacing is worked out from them. Each run is timed
+# wall-clock after one run that warms the cache; peak memory is the largest
+# resident set of a run. One line per size and kind:
+#   class-report SIZE text|all|numpy|pacing|pacing-all MEDIAN_MS US_PER_STUDENT PEAK_KIB
+# "text" is the text report alone, "all" text, CSV, gradebook and HTML;
+# "pacing" the text report with a record per student, "pacing-all" all of
+# those outputs and the --xapi export, with a record per student.
 #
-#   bench/class_report.sh ZEL_REPORT COURSE_DATA [SIZES [RUNS]]     (SIZES "1000 10000 100000", RUNS 3)
+#   bench/class_report.sh ZEL_REPORT COURSE_DATA [SIZES [RUNS [RECORDS_UP_TO]]]
+#   (SIZES "1000 10000 100000", RUNS 3, RECORDS_UP_TO 10000)
 set -euo pipefail
-report="$1" course="$2" sizes="${3:-1000 10000 100000}" runs="${4:-3}"
+report="$1" course="$2" sizes="${3:-1000 10000 100000}" runs="${4:-3}" records_up_to="${5:-10000}"
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 python=/usr/bin/python3   # the Debian one, with numpy and scipy
 
@@ -46,5 +52,11 @@ for size in $sizes; do
     measure all "$size" "$report" --course "$course" --csv "$out" --gradebook "$out/gradebook.csv" \
         --html "$out/class.html" "$tree/home"
     measure numpy "$size" "$python" "$here/class_report_numpy.py" "$course" "$tree/home"
+    if ((size <= records_up_to)); then
+        "$python" "$here/make_records.py" "$course" "$tree"
+        measure pacing "$size" "$report" --course "$course" "$tree/home"
+        measure pacing-all "$size" "$report" --course "$course" --csv "$out" --gradebook "$out/gradebook.csv" \
+            --html "$out/class.html" --xapi "$out/class.json" "$tree/home"
+    fi
     rm -rf "$tree" "$out"
 done

@@ -309,7 +309,8 @@ cmake --build "$BUILD_DIR" -j"$(nproc)" --target zel-report >/dev/null
 # zel-report against the numpy baseline at 1,000, 10,000 and 100,000 students
 # (CLASS_SIZES to change): the text report faster than numpy at every size,
 # the time per student flat within 10 % from 10,000 to 100,000, the peak
-# memory under 1 KiB a student.
+# memory under 1 KiB a student; and up to 10,000 students the same class
+# with a learning record each, for the pacing and the xAPI export.
 sizes="${CLASS_SIZES:-1000 10000 100000}"
 out="$(bash "$ROOT/bench/class_report.sh" "$BIN/zel-report" "$COURSE_DATA" "$sizes" 3)"
 # figure SIZE KIND FIELD: field 4 the median ms, 5 microseconds per student, 6 the peak KiB.
@@ -321,6 +322,12 @@ for n in $sizes; do
     row "numpy baseline: $n students, same statistics" "$numpy_ms" "ms" "-"
     row "zel-report: $n students, peak memory, all outputs" \
         "$(awk -v k="$(figure "$n" all 6)" 'BEGIN { printf "%.1f", k / 1024 }')" "MiB" "-"
+    if [[ -n "$(figure "$n" pacing 4)" ]]; then
+        row "zel-report: $n students, text with pacing, a record each" "$(figure "$n" pacing 4)" "ms" "-"
+        row "zel-report: $n students, all outputs and --xapi, records" "$(figure "$n" pacing-all 4)" "ms" "-"
+        row "zel-report: $n students, peak memory, all and --xapi, records" \
+            "$(awk -v k="$(figure "$n" pacing-all 6)" 'BEGIN { printf "%.1f", k / 1024 }')" "MiB" "-"
+    fi
 done
 last="${sizes##* }"
 row "zel-report: peak memory per student at $last" \

@@ -193,6 +193,7 @@ void for_each_statement(std::string_view text,
 }
 
 std::optional<double> duration_seconds(std::string_view d) {
+    constexpr double longest_duration = 1e9;   // about 31 years
     // P, then numbers each followed by its unit: Y M W D before T, H M S after it.
     if (d.size() < 3 || d[0] != 'P') return std::nullopt;
     static constexpr std::string_view date_units = "YMWD", time_units = "HMS";
@@ -224,7 +225,8 @@ std::optional<double> duration_seconds(std::string_view d) {
         any = true;
         ++i;
     }
-    if (!any) return std::nullopt;
+    // A time no course takes (or no finite number) is no statement's.
+    if (!any || !(total <= longest_duration)) return std::nullopt;
     return total;
 }
 

@@ -139,7 +139,8 @@ void for_each_statement(std::string_view text,
                         const std::function<void(std::string_view line, const JsonValue& statement)>& each);
 
 // The seconds of an ISO 8601 duration as a statement's result gives it
-// ("PT75S", "PT1M30.5S", "P1DT2H"); nothing for any other text.
+// ("PT75S", "PT1M30.5S", "P1DT2H"); nothing for any other text, or for a
+// time longer than any course takes (over 10^9 seconds).
 std::optional<double> duration_seconds(std::string_view duration);
 
 }  // namespace zel

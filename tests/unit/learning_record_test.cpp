@@ -200,7 +200,7 @@ TEST(Json, ValuesReadBackAsWrittenAndBrokenTextReadsAsNothing) {
 
 TEST(LearningRecordDurations, ReadAsTheSecondsTheyStandFor) {
     struct Case {
-        const char* text;
+        std::string text;
         std::optional<double> seconds;
     } cases[] = {
         {"PT75S", 75},        {"PT0S", 0},           {"PT1M30.5S", 90.5},     {"PT2H", 7200},
@@ -208,6 +208,8 @@ TEST(LearningRecordDurations, ReadAsTheSecondsTheyStandFor) {
         {"P", std::nullopt},  {"PT", std::nullopt},  {"75", std::nullopt},    {"PT75", std::nullopt},
         {"PT-5S", std::nullopt}, {"PTS", std::nullopt}, {"PT1S1M", std::nullopt}, {"P1DT", std::nullopt},
         {"PT1.2.3S", std::nullopt}, {"P1H", std::nullopt}, {"pt5s", std::nullopt}, {"PT5S ", std::nullopt},
+        {"PT1000000000S", 1e9}, {"PT1000000001S", std::nullopt}, {"P99999999999Y", std::nullopt},
+        {"PT" + std::string(400, '9') + "S", std::nullopt},
     };
     for (const Case& c : cases) EXPECT_EQ(duration_seconds(c.text), c.seconds) << c.text;
 }
