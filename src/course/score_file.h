@@ -76,4 +76,9 @@ FileProblem write_scores(const ScoreRecord& record, int answer_count, const char
 // A fresh file's record: the name, 2700 seconds, status 0, spare 99, no answers.
 ScoreRecord reset_record(const std::string& name);
 
+// The name a reset takes: 1 to 22 characters from the blank to "z" ("{",
+// "|", "}" and "~" lie above it and are refused).
+constexpr int longest_name = 22;
+inline bool allowed_in_name(int ch) { return ch >= ' ' && ch <= 'z'; }
+
 }  // namespace zel

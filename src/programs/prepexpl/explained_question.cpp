@@ -80,7 +80,7 @@ const KeyBinding<ExplanationSession> explained_question_keys[] = {
     {key::esc, [](ExplanationSession&) { return review::leave; }},
     {key::space,
      [](ExplanationSession& s) {
-         s.search_direction = review::forward;
+         s.search.direction = review::forward;
          return review::forward;
      }},
     {key::f1,
@@ -90,7 +90,7 @@ const KeyBinding<ExplanationSession> explained_question_keys[] = {
      }},
     {key::f3,
      [](ExplanationSession& s) {
-         s.search_direction = review::backward;
+         s.search.direction = review::backward;
          return review::backward;
      }},
     {key::f5,

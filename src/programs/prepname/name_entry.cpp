@@ -15,8 +15,6 @@ constexpr int page_window = 0;      // the whole screen
 constexpr int message_window = 9;   // CLEARING / UPDATING
 constexpr int field_window = 1;     // the name field
 
-constexpr int longest_name = 22;
-
 const char* const explanation_lines[] = {
     "This function allows the user to clear the score file of any\n",
     "\n",
@@ -33,9 +31,6 @@ constexpr int first_explanation_row = 5;
 constexpr const char* choice_line = " Clear score file : No[ ]  or  Yes[ ] ";
 constexpr int choice_row = 21;
 constexpr int choice_yes = 1;
-
-// Blank to "z"; "{", "|", "}" and "~" lie above it and are refused.
-bool allowed_in_name(int ch) { return ch >= ' ' && ch <= 'z'; }
 
 struct NameEntry {
     Screen screen;

@@ -77,8 +77,7 @@ void TestSession::review_or_leave() {
 }
 
 void TestSession::save_scores() {
-    bool completed = scores.answer(question_total) != unseen_code || clock.time_expired;
-    scores.status = completed ? progress::test_completed : progress::test_in_progress;
+    scores.status = status_after_test(scores, clock.time_expired);
     write_scores(stage.screen, scores, question_total);
 }
 

@@ -32,6 +32,7 @@ struct TestSession {
     QuestionStage stage;
     ScoreRecord scores;
     TestClock clock;
+    bool clock_shown = true;         // F7 hides and shows it
     AnswerMarks marks{22, {2, 8, 14, 20, 26}};
     bool saves_on_hangup = false;    // true once the questions are under way
     QuestionLoadHook on_load;

@@ -6,6 +6,7 @@
 #include "question_record.h"
 #include "course_files.h"
 #include "question_screen.h"
+#include "test_clock.h"
 
 namespace zel {
 
@@ -18,7 +19,6 @@ const QuestionProgram preptutr_program{
     .screen_texts = {{24, 0, "  <ESC> EXIT :  <F1> HELP :  <F8> STATUS "}},
     .passage_hint = {24, 41, bottom_row_passage_label},
 };
-constexpr int tutorial_answer_count = 85;   // the 75 answers and ten more written back as read
 
 const AnswerLayout tutorial_answers{
     .letter_row = 21,                        // letters on window-0 row 21, brackets on row 22
@@ -93,7 +93,7 @@ int TutorialSession::present_question() {
 
 void TutorialSession::show_status(TutorialStatus kind) {
     std::vector<std::string> lines;
-    for (int t = 1; t < topic_count; ++t) {
+    for (int t = 1; t < topic_number_count; ++t) {
         char line[64];
         std::snprintf(line, sizeof line, " %s   %2d        %2d      %2d", topic_name(t),
                       counts.questions[static_cast<std::size_t>(t)], counts.try1[static_cast<std::size_t>(t)],
@@ -106,8 +106,7 @@ void TutorialSession::show_status(TutorialStatus kind) {
 
 // The status follows question 75: answered, the tutorial is complete.
 void TutorialSession::save_and_leave() {
-    scores.status = scores.answer(question_total) == unseen_code ? progress::tutorial_in_progress
-                                                            : progress::tutorial_completed;
+    scores.status = status_after_tutorial(scores);
     write_scores(stage.screen, scores, tutorial_answer_count);
     exit_program(status::regular);
 }
