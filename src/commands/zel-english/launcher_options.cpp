@@ -16,6 +16,8 @@ ParsedOptions parse_options(const std::vector<std::string>& args) {
             version = true;
         } else if (arg == "--reset") {
             reset = true;
+        } else if (arg == "--plain") {
+            parsed.options.plain = true;
         } else if (arg == "--folder" || arg.rfind("--folder=", 0) == 0) {
             std::string value;
             if (arg != "--folder") value = arg.substr(9);
@@ -38,7 +40,7 @@ ParsedOptions parse_options(const std::vector<std::string>& args) {
 }
 
 std::string usage_text() {
-    return "Usage: zel-english [--folder DIR] [--reset]\n"
+    return "Usage: zel-english [--folder DIR] [--plain] [--reset]\n"
            "       zel-english --help | --version\n"
            "\n"
            "Starts the ZEL ENGLISH course in your own course folder,\n"
@@ -47,6 +49,9 @@ std::string usage_text() {
            "fresh score file; your score file is never replaced.\n"
            "\n"
            "  --folder DIR  use the course folder DIR instead (made when missing)\n"
+           "  --plain       the course as lines of plain text, for a screen reader or a\n"
+           "                braille display (also chosen when the terminal cannot\n"
+           "                place the cursor, as with TERM=dumb)\n"
            "  --reset       clear the score file, after asking, and leave\n"
            "  --help        show this help and leave\n"
            "  --version     show the version and leave\n"

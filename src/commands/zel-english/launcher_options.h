@@ -11,6 +11,7 @@ enum class Action { run, reset, help, version };
 struct LauncherOptions {
     Action action = Action::run;
     std::string folder;   // --folder DIR; empty: the student's own folder
+    bool plain = false;   // --plain: the line mode, also on a terminal that could show the screen
 };
 
 struct ParsedOptions {

@@ -1,6 +1,8 @@
 // zel-english: the student's one command. Sets up the student's own course
 // folder from the installed course, locks it for this run and replaces
-// itself with the course's first program, started in that folder.
+// itself with the course's first program, started in that folder: the
+// menu of the full-screen course, or the line mode (--plain, or a terminal
+// that cannot place the cursor).
 #include <cctype>
 #include <cstdlib>
 #include <iostream>
@@ -13,6 +15,7 @@
 #include "launcher_options.h"
 #include "os_services.h"
 #include "student_folder.h"
+#include "terminal_type.h"
 
 namespace zel::launcher {
 
@@ -46,7 +49,9 @@ bool confirm_reset(const fs::path& folder) {
 
 int run(const LauncherOptions& options) {
     Installation installation = this_installation();
-    check_installation(installation);
+    // The line mode when asked for, or when the terminal cannot show the screen.
+    const bool line_mode = options.plain || !terminal_places_cursor();
+    check_installation(installation, line_mode);
     fs::path folder = chosen_folder(options);
     prepare_folder(folder);
 
@@ -77,9 +82,9 @@ int run(const LauncherOptions& options) {
     fs::current_path(folder, ec);
     if (ec) throw LauncherError("cannot enter " + folder.string() + ": " + ec.message());
     // The lock file stays open through the exec: the course holds the lock.
-    int error = replace_program(installation.start_program().string(), {"prepmain"});
-    throw LauncherError("cannot start " + installation.start_program().string() + ": " +
-                        std::generic_category().message(error));
+    const fs::path program = line_mode ? installation.line_mode_program() : installation.start_program();
+    int error = replace_program(program.string(), {program.filename().string()});
+    throw LauncherError("cannot start " + program.string() + ": " + std::generic_category().message(error));
 }
 
 }  // namespace

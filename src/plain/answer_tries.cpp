@@ -1,0 +1,128 @@
+#include "answer_tries.h"
+
+#include "command.h"
+#include "plain_blocks.h"
+#include "plain_help.h"
+
+namespace zel {
+
+std::string AnswerTries::answer_prompt() const {
+    return stage.record.answer_set == letters_fghj ? "Answer F to J, or type help." : "Answer A to D, or h for help.";
+}
+
+std::vector<std::string> AnswerTries::explanation_of(int choice) const {
+    return block_text(io, stage.questions, stage.record.block_of(choice));
+}
+
+bool AnswerTries::common_command(const Command& c, bool& say_question_again) {
+    switch (c.verb) {
+        case Verb::passage: stage.read_passage(c.number); return true;
+        case Verb::repeat: say_question_again = true; return true;
+        case Verb::time:
+            if (say_status) say_status();
+            return true;
+        case Verb::help: say_help(io, help, 1, commands); return true;
+        case Verb::nothing: return true;
+        default: return false;
+    }
+}
+
+int AnswerTries::read_answer(const std::string& prompt, int refused, const std::vector<std::string>* explanation) {
+    io.say(prompt);
+    for (;;) {
+        const Command c = read_command(io.ask(), stage.choice_keys());
+        bool again = false;
+        if (c.verb == Verb::choice) {
+            const int choice = choice_of_letter(stage.record.answer_set, c.letter);
+            if (choice != refused) return choice;
+            io.say("You chose " + stage.letter(refused) + " before: choose another.");
+        } else if (c.verb == Verb::leave) {
+            return 0;
+        } else if (c.verb == Verb::next || c.verb == Verb::skip) {
+            io.say("Answer the question first: its choices are " + stage.choice_range() + ".");
+        } else if (explanation && c.verb == Verb::hint) {
+            io.say("Hint:");
+            io.say(block_text(io, stage.questions, stage.record.hint));
+        } else if (explanation && c.verb == Verb::explain) {
+            io.say(*explanation);
+        } else if (!common_command(c, again)) {
+            if (c.letter != 0)
+                io.say(std::string(1, static_cast<char>(c.letter - 'a' + 'A')) +
+                       " is no choice of this question: its choices are " + stage.choice_range() + ".");
+            else
+                io.say("That is no answer or command here: " + c.text + ". Type h for help.");
+        }
+        if (again) stage.say_question(true);
+        io.say(prompt);
+    }
+}
+
+bool AnswerTries::after_answer(const std::vector<std::string>& explanation) {
+    const std::string prompt = "Type n for the next question, x to hear the explanation again, or q to leave.";
+    io.say(prompt);
+    for (;;) {
+        const Command c = read_command(io.ask());
+        bool again = false;
+        if (c.verb == Verb::next) return true;
+        if (c.verb == Verb::leave) return false;
+        if (c.verb == Verb::explain) io.say(explanation);
+        else if (!common_command(c, again)) io.say("That is no command here: " + c.text + ". Type h for help.");
+        if (again) stage.say_question(true);
+        io.say(prompt);
+    }
+}
+
+bool AnswerTries::single_try(const TryReports& reports) {
+    const QuestionRecord& record = stage.record;
+    const int c = read_answer(answer_prompt(), 0, nullptr);
+    if (c == 0) return false;
+    if (reports.first_try) reports.first_try(c);
+    const int a = record.correct_choice;
+    if (c == a) {
+        if (reports.right) reports.right(1);
+        io.say("Right: " + stage.letter(c) + " is the best choice.");
+    } else {
+        io.say("Your choice: " + stage.letter(c) + ". The best choice: " + stage.letter(a) + ".");
+    }
+    // One explanation serves every choice.
+    const std::vector<std::string> explanation = explanation_of(1);
+    io.say(explanation);
+    return after_answer(explanation);
+}
+
+bool AnswerTries::two_tries(const TryReports& reports) {
+    const QuestionRecord& record = stage.record;
+    const int a = record.correct_choice;
+    const int first = read_answer(answer_prompt(), 0, nullptr);
+    if (first == 0) return false;
+    if (reports.first_try) reports.first_try(first);
+    if (first == a) {
+        if (reports.right) reports.right(1);
+        io.say("Right: " + stage.letter(first) + " is the best answer.");
+        const std::vector<std::string> explanation = explanation_of(first);
+        io.say(explanation);
+        return after_answer(explanation);
+    }
+    io.say("Incorrect choice: " + stage.letter(first) + ".");
+    const std::vector<std::string> wrong = explanation_of(first);
+    io.say(wrong);
+    const std::string second_prompt = "Second try: answer " + stage.choice_range() + ", but not " +
+                                      stage.letter(first) + "; type hint for a hint.";
+    const int second = read_answer(second_prompt, first, &wrong);
+    if (second == 0) return false;
+    if (second == a) {
+        if (reports.right) reports.right(2);
+        io.say("Right at the second try: " + stage.letter(second) + " is the best answer.");
+        const std::vector<std::string> explanation = explanation_of(second);
+        io.say(explanation);
+        return after_answer(explanation);
+    }
+    io.say("Incorrect choice: " + stage.letter(second) + ".");
+    io.say(explanation_of(second));
+    io.say("The best answer is " + stage.letter(a) + ".");
+    const std::vector<std::string> best = explanation_of(a);
+    io.say(best);
+    return after_answer(best);
+}
+
+}  // namespace zel
