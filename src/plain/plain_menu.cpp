@@ -96,8 +96,8 @@ void run_plain_skill_menu(PlainIo& io) {
     HelpBuffer help;
     load_help(help, "menu1.hlp");
     const std::string letters = "abcdef";
-    for (;;) {
-        io.pause();
+    for (bool first = true;; first = false) {
+        if (!first) io.pause();     // the main menu has paused before the first
         io.say("ZEL ENGLISH SKILL BUILDER MENU");
         for (int i = 0; i < skill_topic_count; ++i)
             io.say(upper(letters[static_cast<std::size_t>(i)]) + ": " +

@@ -68,7 +68,9 @@ void PlainTest::save() {
 // A line from the student, while the clock runs: TimeUp once it has run out.
 std::string PlainTest::ask() {
     std::optional<std::string> line = io.ask_until(clock.deadline);
-    if (!line || !clock.read(io.console.now(), scores)) throw TimeUp{};
+    // The clock is read whatever came first: it marks the time as expired.
+    const bool time_left = clock.read(io.console.now(), scores);
+    if (!line || !time_left) throw TimeUp{};
     return *line;
 }
 

@@ -12,7 +12,9 @@ void TextRenderer::put(std::string& out, unsigned char ch) const {
         out += ' ';
     } else if (ch >= 0x20 && ch < 0x7F) {
         out += static_cast<char>(ch);
-    } else if (unicode_) {
+    } else if (unicode_ && (ch < 0xB0 || ch > 0xDF)) {
+        // Box lines and blocks (0xB0..0xDF) are read out by name on a screen
+        // reader: they go as their ASCII likeness whatever the character set.
         out += utf8_encode(cp437_to_unicode(ch));
     } else {
         out += cp437_to_ascii(ch);
@@ -75,17 +77,22 @@ void add_run(std::vector<std::string>& out, const std::vector<std::string>& run)
     out.push_back(joined);
 }
 
+// A line that begins an item of a list ("- ..."): a paragraph of its own.
+bool starts_item(const std::string& line) {
+    const std::string t = trimmed(line);
+    return t.size() > 1 && (t[0] == '-' || t[0] == '*') && t[1] == ' ';
+}
+
 }  // namespace
 
 std::vector<std::string> paragraphs(const std::vector<std::string>& lines) {
     std::vector<std::string> out, run;
     for (const std::string& line : lines) {
-        if (trimmed(line).empty()) {
+        if (trimmed(line).empty() || starts_item(line)) {
             add_run(out, run);
             run.clear();
-        } else {
-            run.push_back(line);
         }
+        if (!trimmed(line).empty()) run.push_back(line);
     }
     add_run(out, run);
     return out;

@@ -1,7 +1,8 @@
 // Course text as the line mode writes it: code page 437 turned into UTF-8
-// or plain ASCII, the screen's colour markup into brackets, blanks and
-// line ends tidied, and lines of prose joined into paragraphs. Everything it
-// gives is printable: no control character, no box-drawing line.
+// or plain ASCII (box lines and blocks always into ASCII), the screen's
+// colour markup into brackets, blanks and line ends tidied, and lines of
+// prose joined into paragraphs. Everything it gives is printable: no
+// control character, no box-drawing line.
 #pragma once
 
 #include <string>
@@ -39,8 +40,8 @@ std::string_view without_line_end(std::string_view line);
 // Lines (already rendered) as paragraphs: a run of lines between blank
 // lines becomes one line, its lines joined by a blank; a run that holds a
 // table (blanks lined up in columns) or a single line stays as its lines,
-// less the indent they share.
-// Blank lines between paragraphs are dropped.
+// less the indent they share. An item of a list ("- ...") begins a
+// paragraph of its own. Blank lines between paragraphs are dropped.
 std::vector<std::string> paragraphs(const std::vector<std::string>& lines);
 
 // "GRAMMAR / USAGE" as "Grammar / Usage", trimmed.
