@@ -11,7 +11,8 @@ bool take_letter(std::string& line, char letter) {
     const std::size_t at = line.find_first_not_of(' ');
     if (at == std::string::npos || line[at] != letter || at + 1 >= line.size()) return false;
     if (line[at + 1] != '.' && line[at + 1] != ' ') return false;
-    line = line.substr(at + 2);
+    const std::size_t text = line.find_first_not_of(' ', at + 2);
+    line = text == std::string::npos ? std::string() : line.substr(text);
     return true;
 }
 
