@@ -4,6 +4,7 @@
 #include <clocale>
 #include <cstring>
 #include <ctime>
+#include <fcntl.h>
 #include <langinfo.h>
 #include <poll.h>
 #include <unistd.h>
@@ -13,8 +14,18 @@ namespace zel {
 namespace {
 
 volatile std::sig_atomic_t stop_requested = 0;
+// A signal also writes a byte here, so that a wait that began just after the
+// flag was looked at still wakes up.
+int wake_read = -1, wake_write = -1;
 
-void request_stop(int) { stop_requested = 1; }
+void request_stop(int) {
+    stop_requested = 1;
+    if (wake_write >= 0) {
+        const int saved = errno;
+        [[maybe_unused]] ssize_t n = ::write(wake_write, "!", 1);
+        errno = saved;
+    }
+}
 
 const int handled_signals[] = {SIGHUP, SIGTERM, SIGINT, SIGQUIT, SIGPIPE};
 
@@ -27,6 +38,11 @@ StandardLineConsole::StandardLineConsole() {
     std::setlocale(LC_CTYPE, "");
     unicode_ = std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0;
     stop_requested = 0;
+    int wake[2];
+    if (wake_read < 0 && pipe2(wake, O_CLOEXEC | O_NONBLOCK) == 0) {
+        wake_read = wake[0];
+        wake_write = wake[1];
+    }
     struct sigaction action {};
     action.sa_handler = request_stop;
     sigemptyset(&action.sa_mask);
@@ -78,8 +94,8 @@ bool StandardLineConsole::wait_for_input(long deadline) {
             long long ms = (static_cast<long long>(deadline) + 1 - t.tv_sec) * 1000 - t.tv_nsec / 1000000;
             timeout = static_cast<int>(ms > 1000000 ? 1000000 : ms < 1 ? 1 : ms);
         }
-        pollfd in{STDIN_FILENO, POLLIN, 0};
-        int r = ::poll(&in, 1, timeout);
+        pollfd fds[] = {{STDIN_FILENO, POLLIN, 0}, {wake_read, POLLIN, 0}};
+        int r = ::poll(fds, wake_read >= 0 ? 2 : 1, timeout);
         if (r > 0) return true;
         if (r < 0 && errno != EINTR) return true;   // the read that follows tells
     }
