@@ -217,6 +217,36 @@ TEST_F(Installed, ResetAsksAndClearsOnlyOnYes) {
     }
 }
 
+TEST_F(Installed, TheLineModeOnRequestAndWhereTheTerminalCannotPlaceTheCursor) {
+    struct Case {
+        const char* what;
+        std::vector<std::string> args;
+        std::string term;
+    } cases[] = {
+        {"--plain", {"--plain"}, "xterm-256color"},
+        {"TERM=dumb", {}, "dumb"},
+        {"an unknown TERM", {}, "no-such-terminal"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        PtyOptions options = student();
+        options.term = c.term;
+        std::vector<std::string> argv = {launcher()};
+        argv.insert(argv.end(), c.args.begin(), c.args.end());
+        PtyScreen pty(launcher(), argv, options);
+        ASSERT_TRUE(pty.wait_for_text("Choose A, C, E or F; h for help, q to leave.")) << pty.screen_text();
+        EXPECT_TRUE(pty.contains("Student: none")) << pty.screen_text();
+        pty.send("q\r");
+        ExitInfo end = pty.wait_exit();
+        EXPECT_TRUE(end.exited);
+        EXPECT_EQ(end.status, 157);
+        // Lines of text only: no escape sequence took the screen.
+        EXPECT_EQ(pty.output().find('\x1b'), std::string::npos);
+        EXPECT_FALSE(pty.alt_screen_entries());
+    }
+    EXPECT_EQ(read(folder / "se_zel.dat"), fresh_scores("none"));
+}
+
 TEST_F(Installed, FaultsEndWithOneLineAndStatusOne) {
     write(root.path() / "home-file", "not a folder");
     fs::create_directory(root.path() / "papers");

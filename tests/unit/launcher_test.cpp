@@ -50,6 +50,27 @@ TEST(LauncherOptions, CommandLines) {
     }
 }
 
+TEST(LauncherOptions, PlainAsksForTheLineMode) {
+    struct Case {
+        std::vector<std::string> args;
+        Action action;
+        bool plain;
+    } cases[] = {
+        {{}, Action::run, false},
+        {{"--plain"}, Action::run, true},
+        {{"--folder", "x", "--plain"}, Action::run, true},
+        {{"--plain", "--reset"}, Action::reset, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::PrintToString(c.args));
+        ParsedOptions parsed = parse_options(c.args);
+        EXPECT_EQ(parsed.error, "");
+        EXPECT_EQ(parsed.options.action, c.action);
+        EXPECT_EQ(parsed.options.plain, c.plain);
+    }
+    EXPECT_NE(usage_text().find("--plain"), std::string::npos);
+}
+
 TEST(DefaultCourseFolder, FromXdgDataHomeElseHome) {
     struct Case {
         const char* xdg;
