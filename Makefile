@@ -2,8 +2,9 @@
 # `make test` builds it and runs every test; `make test-sanitize` runs them
 # all again under AddressSanitizer and UndefinedBehaviorSanitizer; `make fuzz`
 # runs the fuzz targets. Each installs what it needs first.
-# `make install` installs it under PREFIX (and DESTDIR); `make package` makes
-# the Debian package in the build folder.
+# `make install` installs it under PREFIX (and DESTDIR) and `make uninstall`
+# removes what it installed; `make package` makes the Debian package in the
+# build folder.
 
 BUILD      ?= build
 SANITIZE_BUILD ?= build-sanitize
@@ -16,8 +17,10 @@ DEB_PACKAGES := cmake g++ make pkg-config libncurses-dev libvterm-dev \
                 libgtest-dev libgmock-dev libyaml-cpp-dev libcups2-dev dpkg-dev file groff-base
 # The printing tests run a CUPS scheduler of their own (never the system's);
 # the class report's end-to-end test opens its page in headless Chromium and
-# reads its files back with Python.
-TEST_DEB_PACKAGES := cups-daemon cups-client chromium python3
+# reads its files back with Python; its peer test checks its figures against
+# R's psych package and numpy / scipy (which the benchmark's baseline uses too);
+# the package's test runs lintian on it.
+TEST_DEB_PACKAGES := cups-daemon cups-client chromium python3 r-cran-psych python3-numpy python3-scipy lintian
 FUZZ_DEB_PACKAGES := clang libclang-rt-14-dev
 
 # A report from either sanitizer fails the test (or the program) that made it.
@@ -25,7 +28,14 @@ SANITIZER_ENV := ASAN_OPTIONS=abort_on_error=1:detect_leaks=1:strict_string_chec
                  UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
                  LSAN_OPTIONS=suppressions=$(CURDIR)/tests/sanitize/lsan.supp
 
-.PHONY: run test test-sanitize fuzz build course deps test-deps fuzz-deps bench install package clean
+# What `make install` wrote, DESTDIR included, gathered from CMake's install
+# manifest after each install (the manifest itself is overwritten by every
+# install of the build tree, the tests' and the package's included):
+# `make uninstall` removes what it lists.
+INSTALLED_FILES := $(BUILD)/installed-files.txt
+
+.PHONY: run test test-sanitize fuzz build course deps test-deps node-deps fuzz-deps bench screenshots install uninstall \
+        package clean
 
 run: course
 	@mkdir -p $(COURSE_DIR)
@@ -65,10 +75,26 @@ build: deps
 bench: build
 	bash bench/run.sh
 
+# The README's screenshots (docs/screenshots/) again, from a real run of this build.
+screenshots: build test-deps
+	bash tools/screenshots/capture.sh $(BUILD)
+
 install: build
 	DESTDIR="$(DESTDIR)" cmake --install $(BUILD) --prefix "$(PREFIX)"
+	@{ awk -v destdir="$(DESTDIR)" '{ print destdir $$0 }' $(BUILD)/install_manifest.txt; \
+	   cat $(wildcard $(INSTALLED_FILES)) /dev/null; } | sort -u >$(INSTALLED_FILES).new
+	@mv $(INSTALLED_FILES).new $(INSTALLED_FILES)
+
+# Students' folders stay (see the README's Uninstalling).
+uninstall:
+	@if [ -f $(INSTALLED_FILES) ]; then \
+	  cmake -DMANIFEST=$(INSTALLED_FILES) -P cmake/uninstall.cmake; \
+	else \
+	  echo "nothing to uninstall: $(INSTALLED_FILES) is missing (make install writes it)"; \
+	fi
 
 package: build
+	@rm -f $(BUILD)/zel-english_*.deb
 	cd $(BUILD) && cpack --config CPackConfig.cmake
 	@ls $(BUILD)/zel-english_*.deb
 
@@ -88,6 +114,12 @@ deps:
 
 test-deps:
 	$(call install_missing,$(TEST_DEB_PACKAGES))
+	@# The xAPI validator that checks the learning records comes from the npm registry.
+	@command -v npm >/dev/null 2>&1 || $(MAKE) --no-print-directory node-deps
+	npm ci --prefix tests/xapi --no-audit --no-fund --loglevel=error
+
+node-deps:
+	$(call install_missing,nodejs npm)
 
 fuzz-deps:
 	$(call install_missing,$(FUZZ_DEB_PACKAGES))

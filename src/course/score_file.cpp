@@ -1,9 +1,9 @@
 #include "score_file.h"
 
 #include <algorithm>
-#include <cerrno>
 #include <cstdio>
 
+#include "cp437.h"
 #include "dos_file.h"
 
 namespace zel {
@@ -116,11 +116,20 @@ std::string format_scores(const ScoreRecord& record, int answer_count) {
 }
 
 FileProblem write_scores(const ScoreRecord& record, int answer_count, const char* path) {
-    int error = write_text_file_atomic(path, format_scores(record, answer_count));
-    if (error == 0) return {};
-    bool cannot_create = error == EACCES || error == EROFS || error == ENOENT || error == EPERM ||
-                         error == EISDIR || error == EINVAL;
+    const std::error_code error = write_text_file_atomic(path, format_scores(record, answer_count));
+    if (!error) return {};
+    // Nothing could be created in the folder, the file is no regular file
+    // (or a link that may not be followed), or the bytes did not get out.
+    bool cannot_create = false;
+    for (std::errc refusal : {std::errc::permission_denied, std::errc::read_only_file_system,
+                              std::errc::no_such_file_or_directory, std::errc::operation_not_permitted,
+                              std::errc::is_a_directory, std::errc::invalid_argument})
+        cannot_create = cannot_create || error == refusal;
     return {cannot_create ? FileFault::cannot_open : FileFault::io_error, {}};
+}
+
+bool allowed_in_name(int ch) {
+    return (ch >= ' ' && ch <= 'z') || (ch >= 0x80 && ch <= 0xFF && cp437_is_accented_letter(static_cast<uint8_t>(ch)));
 }
 
 ScoreRecord reset_record(const std::string& name) {

@@ -1,5 +1,6 @@
 #include "course_files.h"
 #include "drill_session.h"
+#include "score_file.h"
 
 #include <string>
 
@@ -32,6 +33,8 @@ void DrillSession::start_up() {
 void DrillSession::run(int argc, char** argv) {
     start_up();
     stage.load_help();
+    // The name, for the learning record only: a drill never needs the score file.
+    if (ScoreRecord scores; !read_scores(scores)) stage.record.learner = this_learner(scores.name);
     arguments = read_drill_arguments(stage.screen, program, argc, argv);
     stage.walk.first_file = arguments.first_file;
     stage.walk.last_file = arguments.last_file;
@@ -55,7 +58,12 @@ int DrillSession::present_question() {
     show_topic(stage.screen, t);
     show_stem(stage.screen, stage.questions, record);
     answer_area.show_letters(record.answer_set);
-    TryHooks hooks{{}, [&](int try_number) { counts.right(t, try_number); }};
+    const Activity item =
+        drill_question_activity(stage.walk.file_index, record.question_number, record.answer_set, record.correct_choice);
+    TryHooks hooks{
+        .right = [&](int try_number) { counts.right(t, try_number); },
+        .tried = [&](const TryReport& r) { record_try(stage, item, "drill", r); },
+    };
     return program.two_tries ? answer_area.two_tries(record, hooks) : answer_area.single_try(record, hooks);
 }
 

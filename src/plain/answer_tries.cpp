@@ -16,13 +16,13 @@ std::vector<std::string> AnswerTries::explanation_of(int choice) const {
 
 bool AnswerTries::common_command(const Command& c, bool& say_question_again) {
     switch (c.verb) {
-        case Verb::passage: stage.read_passage(c.number); return true;
-        case Verb::repeat: say_question_again = true; return true;
-        case Verb::time:
+        case Typed::passage: stage.read_passage(c.number); return true;
+        case Typed::repeat: say_question_again = true; return true;
+        case Typed::time:
             if (say_status) say_status();
             return true;
-        case Verb::help: say_help(io, help, 1, commands); return true;
-        case Verb::nothing: return true;
+        case Typed::help: say_help(io, help, 1, commands); return true;
+        case Typed::nothing: return true;
         default: return false;
     }
 }
@@ -32,18 +32,18 @@ int AnswerTries::read_answer(const std::string& prompt, int refused, const std::
     for (;;) {
         const Command c = read_command(io.ask(), stage.choice_keys());
         bool again = false;
-        if (c.verb == Verb::choice) {
+        if (c.verb == Typed::choice) {
             const int choice = choice_of_letter(stage.record.answer_set, c.letter);
             if (choice != refused) return choice;
             io.say("You chose " + stage.letter(refused) + " before: choose another.");
-        } else if (c.verb == Verb::leave) {
+        } else if (c.verb == Typed::leave) {
             return 0;
-        } else if (c.verb == Verb::next || c.verb == Verb::skip) {
+        } else if (c.verb == Typed::next || c.verb == Typed::skip) {
             io.say("Answer the question first: its choices are " + stage.choice_range() + ".");
-        } else if (explanation && c.verb == Verb::hint) {
+        } else if (explanation && c.verb == Typed::hint) {
             io.say("Hint:");
             io.say(block_text(io, stage.questions, stage.record.hint));
-        } else if (explanation && c.verb == Verb::explain) {
+        } else if (explanation && c.verb == Typed::explain) {
             io.say(*explanation);
         } else if (!common_command(c, again)) {
             if (c.letter != 0)
@@ -63,9 +63,9 @@ bool AnswerTries::after_answer(const std::vector<std::string>& explanation) {
     for (;;) {
         const Command c = read_command(io.ask());
         bool again = false;
-        if (c.verb == Verb::next) return true;
-        if (c.verb == Verb::leave) return false;
-        if (c.verb == Verb::explain) io.say(explanation);
+        if (c.verb == Typed::next) return true;
+        if (c.verb == Typed::leave) return false;
+        if (c.verb == Typed::explain) io.say(explanation);
         else if (!common_command(c, again)) io.say("That is no command here: " + c.text + ". Type h for help.");
         if (again) stage.say_question(true);
         io.say(prompt);

@@ -11,16 +11,16 @@ namespace {
 struct Word {
     const char* word;
     char letter;           // its one-letter form, or 0
-    Verb verb;
+    Typed verb;
 };
 
 const Word words[] = {
-    {"next", 'n', Verb::next},       {"back", 'b', Verb::back},        {"skip", 's', Verb::skip},
-    {"time", 't', Verb::time},       {"status", 0, Verb::time},        {"explanation", 'x', Verb::explain},
-    {"explain", 0, Verb::explain},   {"help", 'h', Verb::help},        {"quit", 'q', Verb::leave},
-    {"leave", 0, Verb::leave},       {"passage", 'p', Verb::passage},  {"repeat", 'r', Verb::repeat},
-    {"hint", 0, Verb::hint},         {"yes", 'y', Verb::yes},          {"no", 0, Verb::no},
-    {"all", 'a', Verb::all},         {"correct", 'c', Verb::correct},  {"incorrect", 'i', Verb::incorrect},
+    {"next", 'n', Typed::next},       {"back", 'b', Typed::back},        {"skip", 's', Typed::skip},
+    {"time", 't', Typed::time},       {"status", 0, Typed::time},        {"explanation", 'x', Typed::explain},
+    {"explain", 0, Typed::explain},   {"help", 'h', Typed::help},        {"quit", 'q', Typed::leave},
+    {"leave", 0, Typed::leave},       {"passage", 'p', Typed::passage},  {"repeat", 'r', Typed::repeat},
+    {"hint", 0, Typed::hint},         {"yes", 'y', Typed::yes},          {"no", 0, Typed::no},
+    {"all", 'a', Typed::all},         {"correct", 'c', Typed::correct},  {"incorrect", 'i', Typed::incorrect},
 };
 
 std::string lower(std::string text) {
@@ -43,11 +43,11 @@ Command read_command(const std::string& line, const std::string& choices) {
     const std::string typed = lower(command.text);
     if (typed.size() == 1) command.letter = typed[0];
     if (typed.empty()) {
-        command.verb = Verb::nothing;
+        command.verb = Typed::nothing;
         return command;
     }
     if (all_digits(typed)) {
-        command.verb = Verb::number;
+        command.verb = Typed::number;
         command.number = std::stoi(typed);
         return command;
     }
@@ -62,17 +62,17 @@ Command read_command(const std::string& line, const std::string& choices) {
         tail = typed.substr(1);
     }
     if (head.size() == 1 && tail.empty() && choices.find(head[0]) != std::string::npos) {
-        command.verb = Verb::choice;
+        command.verb = Typed::choice;
         return command;
     }
     for (const Word& w : words) {
         if (head != w.word && !(w.letter != 0 && head.size() == 1 && head[0] == w.letter)) continue;
-        if (!tail.empty() && (w.verb != Verb::passage || !all_digits(tail))) break;
+        if (!tail.empty() && (w.verb != Typed::passage || !all_digits(tail))) break;
         command.verb = w.verb;
         if (!tail.empty()) command.number = std::stoi(tail);
         return command;
     }
-    if (typed.size() == 1 && std::isalpha(static_cast<unsigned char>(typed[0]))) command.verb = Verb::other_letter;
+    if (typed.size() == 1 && std::isalpha(static_cast<unsigned char>(typed[0]))) command.verb = Typed::other_letter;
     return command;
 }
 

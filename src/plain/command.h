@@ -6,7 +6,7 @@
 
 namespace zel {
 
-enum class Verb {
+enum class Typed {
     nothing,       // an empty line: the prompt is said again
     choice,        // a letter of the question's own choices
     other_letter,  // a letter that is a choice of no question here
@@ -30,7 +30,7 @@ enum class Verb {
 };
 
 struct Command {
-    Verb verb = Verb::unknown;
+    Typed verb = Typed::unknown;
     char letter = 0;       // a single character typed, in lower case (else 0)
     int number = 0;        // the number alone, or after "p"
     std::string text;      // the line as typed, trimmed

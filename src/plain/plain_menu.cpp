@@ -51,11 +51,11 @@ char choose(PlainIo& io, const std::string& letters, const std::string& prompt, 
     io.say(prompt);
     for (;;) {
         const Command c = read_command(io.ask(), letters);
-        if (c.verb == Verb::choice) return c.letter;
-        if (c.verb == Verb::leave) return 0;
-        if (c.verb == Verb::help) say_help(io, help, 0, menu_commands);
+        if (c.verb == Typed::choice) return c.letter;
+        if (c.verb == Typed::leave) return 0;
+        if (c.verb == Typed::help) say_help(io, help, 0, menu_commands);
         else if (c.letter >= 'a' && c.letter <= 'f') io.say(upper(c.letter) + " is not offered now.");
-        else if (c.verb != Verb::nothing) io.say("That is no option: " + c.text + ".");
+        else if (c.verb != Typed::nothing) io.say("That is no option: " + c.text + ".");
         io.say(prompt);
     }
 }

@@ -25,9 +25,9 @@ bool wants_to_clear(PlainIo& io) {
     io.say(prompt);
     for (;;) {
         const Command c = read_command(io.ask());
-        if (c.verb == Verb::yes) return true;
-        if (c.verb == Verb::no || c.verb == Verb::next || c.verb == Verb::leave) return false;
-        if (c.verb != Verb::nothing) io.say("Type y or n.");
+        if (c.verb == Typed::yes) return true;
+        if (c.verb == Typed::no || c.verb == Typed::next || c.verb == Typed::leave) return false;
+        if (c.verb != Typed::nothing) io.say("Type y or n.");
         io.say(prompt);
     }
 }

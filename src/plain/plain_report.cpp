@@ -60,10 +60,10 @@ void run_plain_report(PlainIo& io) {
     io.say(prompt);
     for (;;) {
         const Command c = read_command(io.ask());
-        if (c.verb == Verb::leave) return;
-        if (c.verb == Verb::help) io.say(help_page_text(help, grouping_page, io.renderer()));
-        else if (c.verb == Verb::repeat) say_report(io, scores, counts);
-        else if (c.verb != Verb::nothing) io.say("Type h, r or q.");
+        if (c.verb == Typed::leave) return;
+        if (c.verb == Typed::help) io.say(help_page_text(help, grouping_page, io.renderer()));
+        else if (c.verb == Typed::repeat) say_report(io, scores, counts);
+        else if (c.verb != Typed::nothing) io.say("Type h, r or q.");
         io.say(prompt);
     }
 }

@@ -80,12 +80,12 @@ bool PlainReview::choose_mode() {
     for (;;) {
         const Command c = read_command(io.ask());
         switch (c.verb) {
-            case Verb::all: search.mode = ReviewMode::all; return true;
-            case Verb::correct: search.mode = ReviewMode::correct; return true;
-            case Verb::incorrect: search.mode = ReviewMode::incorrect; return true;
-            case Verb::leave: return false;
-            case Verb::help: say_help(io, help, 1, review_commands); break;
-            case Verb::nothing: break;
+            case Typed::all: search.mode = ReviewMode::all; return true;
+            case Typed::correct: search.mode = ReviewMode::correct; return true;
+            case Typed::incorrect: search.mode = ReviewMode::incorrect; return true;
+            case Typed::leave: return false;
+            case Typed::help: say_help(io, help, 1, review_commands); break;
+            case Typed::nothing: break;
             default: io.say("Type a, c or i, or q to leave."); break;
         }
         io.say(prompt);
@@ -98,11 +98,11 @@ int PlainReview::choose_start_file() {
     io.say(prompt);
     for (;;) {
         const Command c = read_command(io.ask());
-        if (c.verb == Verb::leave) return 0;
-        if (c.verb == Verb::number)
+        if (c.verb == Typed::leave) return 0;
+        if (c.verb == Typed::number)
             for (int file = 1; file <= 5; ++file)
                 if (c.number == start_questions[file - 1]) return file;
-        if (c.verb != Verb::nothing) io.say("The review starts at question 1, 16, 31, 46 or 61.");
+        if (c.verb != Typed::nothing) io.say("The review starts at question 1, 16, 31, 46 or 61.");
         io.say(prompt);
     }
 }
@@ -128,14 +128,14 @@ int PlainReview::show_question() {
         io.say(prompt);
         const Command c = read_command(io.ask());
         switch (c.verb) {
-            case Verb::next: search.direction = review::forward; return review::forward;
-            case Verb::back: search.direction = review::backward; return review::backward;
-            case Verb::leave: return review::leave;
-            case Verb::explain: say_explanation(); break;
-            case Verb::repeat: say_all = true; break;
-            case Verb::passage: stage.read_passage(c.number); break;
-            case Verb::help: say_help(io, help, 1, review_commands); break;
-            case Verb::nothing: break;
+            case Typed::next: search.direction = review::forward; return review::forward;
+            case Typed::back: search.direction = review::backward; return review::backward;
+            case Typed::leave: return review::leave;
+            case Typed::explain: say_explanation(); break;
+            case Typed::repeat: say_all = true; break;
+            case Typed::passage: stage.read_passage(c.number); break;
+            case Typed::help: say_help(io, help, 1, review_commands); break;
+            case Typed::nothing: break;
             default: io.say("That is no command here: " + c.text + ". Type h for help."); break;
         }
     }
@@ -167,8 +167,8 @@ bool PlainReview::end_of_test(const char* which) {
     io.say(prompt);
     for (;;) {
         const Command c = read_command(io.ask());
-        if (c.verb == Verb::next) return true;
-        if (c.verb == Verb::leave) return false;
+        if (c.verb == Typed::next) return true;
+        if (c.verb == Typed::leave) return false;
         io.say(prompt);
     }
 }

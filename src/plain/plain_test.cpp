@@ -155,22 +155,22 @@ PlainTest::Step PlainTest::ask_question() {
     for (;;) {
         const Command c = read_command(ask(), stage.choice_keys());
         switch (c.verb) {
-            case Verb::choice:
+            case Typed::choice:
                 scores.set_answer(number, choice_of_letter(record.answer_set, c.letter));
                 return Step::answered;
-            case Verb::skip: scores.set_answer(number, skip_code); return Step::answered;
-            case Verb::next:
+            case Typed::skip: scores.set_answer(number, skip_code); return Step::answered;
+            case Typed::next:
                 // As Enter on the screen: the answer stays; an open question is skipped.
                 scores.set_answer(number, stored >= 1 && stored <= 4 ? stored : skip_code);
                 return Step::answered;
-            case Verb::back: return Step::previous;
-            case Verb::repeat: return Step::again;
-            case Verb::leave: return Step::leave;
-            case Verb::passage: stage.read_passage(c.number); break;
-            case Verb::time: say_status(); break;
-            case Verb::explain: io.say("The explanations come in Explanation Mode, once the test is finished."); break;
-            case Verb::help: say_help(io, help, 1, test_commands); break;
-            case Verb::nothing: break;
+            case Typed::back: return Step::previous;
+            case Typed::repeat: return Step::again;
+            case Typed::leave: return Step::leave;
+            case Typed::passage: stage.read_passage(c.number); break;
+            case Typed::time: say_status(); break;
+            case Typed::explain: io.say("The explanations come in Explanation Mode, once the test is finished."); break;
+            case Typed::help: say_help(io, help, 1, test_commands); break;
+            case Typed::nothing: break;
             default:
                 if (c.letter != 0) io.say(std::string(1, static_cast<char>(c.letter - 'a' + 'A')) +
                                           " is no choice of this question: its choices are " + stage.choice_range() + ".");
@@ -190,17 +190,17 @@ bool PlainTest::review_or_leave() {
     io.say(prompt);
     for (;;) {
         const Command c = read_command(ask());
-        if (c.verb == Verb::next) {
+        if (c.verb == Typed::next) {
             stage.walk.open_file(1);
             return true;
         }
-        if (c.verb == Verb::leave) {
+        if (c.verb == Typed::leave) {
             save();
             io.say("Your answers are saved.");
             return false;
         }
-        if (c.verb == Verb::time) say_status();
-        if (c.verb == Verb::help) io.say(test_commands);
+        if (c.verb == Typed::time) say_status();
+        if (c.verb == Typed::help) io.say(test_commands);
         io.say(prompt);
     }
 }

@@ -3,8 +3,9 @@
 // The programs were written for a PC text screen: an 80 x 25 video memory of
 // character/attribute pairs, BIOS key codes, a seconds clock, a way to start
 // sibling programs and a printer. A Console provides exactly that. The
-// terminal console (terminal_console.h) draws on a real terminal through
-// ncursesw and prints through CUPS; the memory console (memory_console.h) runs
+// terminal console (terminal_console.h) draws on a real terminal with a
+// screen writer of its own (the terminal's capabilities from terminfo) and
+// prints through CUPS; the memory console (memory_console.h) runs
 // scripted keys on a virtual clock for tests and records what is printed.
 #pragma once
 
@@ -123,6 +124,19 @@ public:
     // False when the printer did not take it. Presents the screen first and
     // takes at most about two seconds.
     virtual bool print_text(const std::string& title, const std::string& text) = 0;
+
+    // A line for standard error once the program has left the screen (a
+    // side matter such as a learning record that could not be written);
+    // the same line is kept once.
+    virtual void note_at_exit(const std::string& line) {
+        for (const std::string& l : exit_notes_)
+            if (l == line) return;
+        exit_notes_.push_back(line);
+    }
+    const std::vector<std::string>& exit_notes() const { return exit_notes_; }
+
+private:
+    std::vector<std::string> exit_notes_;
 };
 
 // Exit statuses of the suite's programs, as DOS reports them.

@@ -74,6 +74,16 @@ int unicode_to_cp437(char32_t u) {
     return -1;
 }
 
+bool cp437_is_accented_letter(uint8_t ch) {
+    struct Range {
+        uint8_t first, last;
+    };
+    constexpr Range letters[] = {{0x80, 0x9A}, {0xA0, 0xA5}, {0xE1, 0xE1}};
+    for (const Range& r : letters)
+        if (ch >= r.first && ch <= r.last) return true;
+    return false;
+}
+
 char cp437_to_ascii(uint8_t ch) {
     if (ch < 0x20) return low_ascii[ch];
     if (ch < 0x7F) return static_cast<char>(ch);

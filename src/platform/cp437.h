@@ -16,6 +16,10 @@ char32_t cp437_to_unicode(uint8_t ch);
 // gives 0x20 (not 0), so screen text reads back as it was written.
 int unicode_to_cp437(char32_t u);
 
+// True for the Latin letters of code page 437 beyond ASCII: the accented
+// letters (0x80-0x9A, 0xA0-0xA5) and sharp s (0xE1). A name may hold them.
+bool cp437_is_accented_letter(uint8_t ch);
+
 // A plain ASCII stand-in for terminals without Unicode: box lines become
 // '+', '-' and '|', blocks '#', arrows '^' 'v' '<' '>', accented letters
 // their base letter; anything else without a likeness becomes '?'.

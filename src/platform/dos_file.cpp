@@ -3,10 +3,6 @@
 #include <algorithm>
 #include <cerrno>
 #include <climits>
-#include <csignal>
-#include <cstdio>
-#include <cstdlib>
-#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -137,116 +133,6 @@ bool TextFile::scan_int(int& value) {
     pos_ = p;
     value = saturated_int(negative ? -v : v);
     return true;
-}
-
-static int write_all(int fd, const std::string& bytes) {
-    std::size_t done = 0;
-    while (done < bytes.size()) {
-        ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            return errno;
-        }
-        done += static_cast<std::size_t>(n);
-    }
-    return 0;
-}
-
-// The file a path names, through any symbolic links (the last name need not
-// exist yet). A link is kept: its target is what gets replaced.
-static std::string resolve_links(std::string path) {
-    for (int hops = 0; hops < 40; ++hops) {
-        struct stat st {};
-        if (::lstat(path.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return path;
-        std::string target(PATH_MAX, '\0');
-        ssize_t n = ::readlink(path.c_str(), target.data(), target.size());
-        if (n <= 0) return path;
-        target.resize(static_cast<std::size_t>(n));
-        std::size_t slash = path.rfind('/');
-        path = target[0] == '/' || slash == std::string::npos ? target : path.substr(0, slash + 1) + target;
-    }
-    return path;
-}
-
-// Temporary files are named "<file>.tmp-<pid>-XXXXXX" after the process
-// that makes them; one whose process is gone was left by a save that never
-// finished (a kill, a power cut) and is removed.
-static std::string temporary_prefix(const std::string& path) { return path + ".tmp-"; }
-
-static void remove_stale_temporaries(const std::string& path) {
-    const std::size_t slash = path.rfind('/');
-    const std::string folder_part = slash == std::string::npos ? "" : path.substr(0, slash + 1);
-    const std::string prefix = temporary_prefix(path.substr(folder_part.size()));
-    DIR* dir = ::opendir(folder_part.empty() ? "." : folder_part.c_str());
-    if (dir == nullptr) return;
-    while (const dirent* e = ::readdir(dir)) {
-        const std::string name = e->d_name;
-        if (name.compare(0, prefix.size(), prefix) != 0) continue;
-        const char* digits = name.c_str() + prefix.size();
-        char* end = nullptr;
-        long pid = std::strtol(digits, &end, 10);
-        if (end == digits || *end != '-' || pid <= 0) continue;
-        bool alive = pid != ::getpid() && (::kill(static_cast<pid_t>(pid), 0) == 0 || errno == EPERM);
-        const std::string file = folder_part + name;
-        struct stat st {};
-        if (!alive && ::lstat(file.c_str(), &st) == 0 && S_ISREG(st.st_mode)) ::unlink(file.c_str());
-    }
-    ::closedir(dir);
-}
-
-static int sync_and_close(int fd, int err) {
-    if (err == 0 && ::fsync(fd) != 0) err = errno;
-    if (::close(fd) != 0 && err == 0) err = errno;
-    return err;
-}
-
-// Writes the file over its old bytes, then cuts it to the new length: the
-// way left when its folder takes no new file. Not atomic, but flushed.
-static int write_in_place(const std::string& path, const std::string& bytes) {
-    int fd = ::open(path.c_str(), O_WRONLY | O_CLOEXEC | O_NOFOLLOW);
-    if (fd < 0) return errno;
-    int err = write_all(fd, bytes);
-    if (err == 0 && ::ftruncate(fd, static_cast<off_t>(bytes.size())) != 0) err = errno;
-    return sync_and_close(fd, err);
-}
-
-int write_text_file_atomic(const std::string& path, const std::string& text) {
-    return write_file_atomic(path, to_dos_text(text));
-}
-
-int write_file_atomic(const std::string& path, const std::string& bytes) {
-    const std::string target = resolve_links(path);
-    struct stat st {};
-    const bool exists = ::stat(target.c_str(), &st) == 0;
-    if (exists && !S_ISREG(st.st_mode)) return S_ISDIR(st.st_mode) ? EISDIR : EINVAL;
-    // A file that may not be written is not replaced either.
-    if (exists && ::access(target.c_str(), W_OK) != 0) return errno;
-    mode_t mode = st.st_mode & 07777;
-    if (!exists) {
-        mode_t mask = ::umask(0);
-        ::umask(mask);
-        mode = 0666 & ~mask;
-    }
-
-    remove_stale_temporaries(target);
-    std::string temp = temporary_prefix(target) + std::to_string(::getpid()) + "-XXXXXX";
-    int fd = ::mkstemp(temp.data());
-    if (fd < 0) {
-        // The folder takes no new file (not writable, full): the file
-        // itself may still be written.
-        int err = errno;
-        return exists ? write_in_place(target, bytes) : err;
-    }
-    ::fchmod(fd, mode);
-    int err = sync_and_close(fd, write_all(fd, bytes));
-    if (err == 0 && ::rename(temp.c_str(), target.c_str()) != 0) {
-        // A sticky folder lets us make a file but not replace another's.
-        err = errno;
-        ::unlink(temp.c_str());
-        return exists ? write_in_place(target, bytes) : err;
-    }
-    if (err != 0) ::unlink(temp.c_str());
-    return err;
 }
 
 std::optional<std::vector<uint8_t>> read_binary_file(const std::string& path, std::size_t max_bytes) {

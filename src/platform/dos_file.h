@@ -4,8 +4,11 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
+#include <system_error>
+#include <string_view>
 #include <vector>
 
 namespace zel {
@@ -55,19 +58,52 @@ std::string from_dos_text(const std::string& bytes);
 // Converts text to the bytes a DOS text-mode writer puts on disk.
 std::string to_dos_text(const std::string& text);
 
-// Replaces `path` with `text` (in DOS text mode) atomically: the bytes go to a
-// temporary file in the same folder, are flushed to disk and renamed over the
-// old file, so a reader sees either the old file or the new one. The new file
-// keeps the old one's permissions; a file that may not be written is refused,
-// and so is one that is not a regular file (EISDIR for a folder, else EINVAL).
-// A symbolic link stays: the file it points to is replaced, in its own folder.
-// Temporary files left by saves that never finished are removed first. When
-// the folder takes no new file (or a sticky folder no replacement) but the
-// file itself may be written, it is written in place and flushed.
-// Returns 0, or the errno of the step that failed.
-int write_text_file_atomic(const std::string& path, const std::string& text);
-// The same for bytes written as they are (binary mode).
-int write_file_atomic(const std::string& path, const std::string& bytes);
+// What a save does with what it finds at the path.
+enum class LinkAtPath {
+    follow,    // a symbolic link is followed: the file it names is replaced, in its own folder
+    replace,   // a symbolic link is replaced by the new file, its target left alone
+};
+
+struct WriteOptions {
+    LinkAtPath link = LinkAtPath::follow;
+    // For a file made new (the umask applies); a replaced file keeps the old one's.
+    unsigned new_file_permissions = 0666;
+    // A file made new gets the owner and group of its folder, where the writer
+    // may give them (root setting up another account's folder).
+    bool new_file_owned_like_folder = false;
+};
+
+// Replaces `path` with `bytes` atomically: the bytes go to a temporary file
+// in the same folder, are flushed to disk and renamed over the old file, so
+// a reader sees either the old file or the new one. The new file keeps the
+// old one's permissions, owner and group; a file that may not be written is
+// refused, and so is one that is not a regular file (EISDIR for a folder,
+// else EINVAL). Links are followed only as write_target() allows (a link
+// another account planted is refused, and nothing is written). Temporary
+// files left by saves that never finished are removed first.
+// Returns no error, or the errno (or FileError) of the step that failed.
+std::error_code write_file_atomic(const std::string& path, const std::string& bytes, const WriteOptions& options = {});
+
+// The same for text, written in DOS text mode. Where no new file can be had
+// beside the old one (a folder that takes no new file, a sticky folder that
+// lets no other's file be replaced, an owner that cannot be kept, or a full
+// disk when the text is not longer than the file), the file is written in
+// place instead, so that whenever that stops, a reader sees the old text or
+// the new: the file is first lengthened by end-of-file marks (Ctrl-Z, where
+// every text-mode reader stops) to the new length, then overwritten by the
+// new text with end-of-file marks over the rest of the old, and flushed; a
+// write that fails part way puts the old bytes back. It is never cut short.
+std::error_code write_text_file_atomic(const std::string& path, const std::string& text,
+                                       const WriteOptions& options = {});
+
+// The same as write_file_atomic for bytes made piece by piece, so that a
+// large file is never held whole: `produce` hands each piece, in order, to
+// the sink it is given, which returns false once writing has failed (nothing
+// more need be made).
+using ByteSink = std::function<bool(std::string_view)>;
+using ByteProducer = std::function<void(const ByteSink&)>;
+std::error_code write_file_atomic_streamed(const std::string& path, const ByteProducer& produce,
+                                           const WriteOptions& options = {});
 
 // Reads a regular file in binary mode, at most `max_bytes` of it; nothing
 // when it cannot be opened or is not a regular file.

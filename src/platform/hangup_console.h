@@ -37,6 +37,7 @@ public:
     bool print_text(const std::string& title, const std::string& text) override {
         return inner_.print_text(title, text);
     }
+    void note_at_exit(const std::string& line) override { inner_.note_at_exit(line); }
 
 private:
     Console& inner_;

@@ -2,6 +2,8 @@
 
 #include <cctype>
 
+#include "key_bindings.h"
+
 namespace zel {
 
 namespace {
@@ -35,22 +37,48 @@ void ShownText::hide(Screen& screen) {
 // and one it takes changes the answer rows at once.
 int AnswerArea::read_key() { return screen.window_getche(0); }
 
+namespace {
+
+const KeyBinding<AnswerArea> common_bindings[] = {
+    {key::f1,
+     [](AnswerArea& a) {
+         show_help_page(a.screen, a.help, 1, question_help_window);
+         return keep_waiting;
+     }},
+    {key::f8,
+     [](AnswerArea& a) {
+         if (a.show_status) a.show_status();
+         return keep_waiting;
+     }},
+};
+
+// Only where the program shows a passage.
+const KeyBinding<AnswerArea> passage_bindings[] = {
+    {key::home,
+     [](AnswerArea& a) {
+         show_full_passage(a.screen, *a.passage);
+         return keep_waiting;
+     }},
+    {key::up,
+     [](AnswerArea& a) {
+         scroll_passage(a.screen, *a.passage, Scroll::forward);
+         return keep_waiting;
+     }},
+    {key::down,
+     [](AnswerArea& a) {
+         scroll_passage(a.screen, *a.passage, Scroll::back);
+         return keep_waiting;
+     }},
+};
+
+}  // namespace
+
 bool AnswerArea::common_key(int k) {
-    if (key_char(k) != 0) return false;
-    switch (key_scan(k)) {
-        case scan::f1: show_help_page(screen, help, 1, question_help_window); return true;
-        case scan::f8:
-            if (show_status) show_status();
-            return true;
-        case scan::home:
-            if (passage) show_full_passage(screen, *passage);
-            return passage != nullptr;
-        case scan::up:
-        case scan::down:
-            if (passage) scroll_passage(screen, *passage, key_scan(k) == scan::up ? Scroll::forward : Scroll::back);
-            return passage != nullptr;
-        default: return false;
-    }
+    const KeyBinding<AnswerArea>* b = find_binding<AnswerArea>(common_bindings, k);
+    if (!b && passage) b = find_binding<AnswerArea>(passage_bindings, k);
+    if (!b) return false;
+    b->action(*this);
+    return true;
 }
 
 void AnswerArea::show_letters(int answer_set) {
@@ -134,8 +162,9 @@ int AnswerArea::after_answer_keys(ShownText& explanation) {
     }
 }
 
-int AnswerArea::first_wrong_keys(const QuestionRecord& record, ShownText& explanation) {
+int AnswerArea::first_wrong_keys(const QuestionRecord& record, ShownText& explanation, bool& hint_shown) {
     ShownText hint{layout.hint, hint_title, block_lines(questions, record.hint, attr::light_magenta)};
+    hint_shown = false;
     for (;;) {
         int k = read_key();
         int ch = key_char(k);
@@ -147,8 +176,12 @@ int AnswerArea::first_wrong_keys(const QuestionRecord& record, ShownText& explan
         }
         if (ch != 0 || common_key(k)) continue;
         if (key_scan(k) == scan::f2) {
-            if (hint.up) hint.hide(screen);
-            else hint.show(screen);
+            if (hint.up) {
+                hint.hide(screen);
+            } else {
+                hint.show(screen);
+                hint_shown = true;
+            }
         } else if (key_scan(k) == scan::f5) {
             hint.hide(screen);          // the hint lies over the explanation: it goes first
             if (explanation.up) explanation.hide(screen);
@@ -159,11 +192,13 @@ int AnswerArea::first_wrong_keys(const QuestionRecord& record, ShownText& explan
 
 int AnswerArea::single_try(const QuestionRecord& record, const TryHooks& hooks) {
     const int offset = record.letter_offset();
+    const long asked_at = screen.console.now();
     int r = read_answer(answer_keys_by_set[record.answer_set == letters_fghj ? 1 : 0]);
     int result = answer_esc;
     if (r != answer_esc) {
         const int c = r + 1, a = record.correct_choice;
         if (hooks.first_try) hooks.first_try(c);
+        if (hooks.tried) hooks.tried({1, c, c == a, false, screen.console.now() - asked_at});
         int attribute = attr::light_green;
         if (c == a) {
             if (hooks.right) hooks.right(1);
@@ -189,6 +224,8 @@ int AnswerArea::two_tries(const QuestionRecord& record, const TryHooks& hooks) {
     const int a = record.correct_choice;
     int first_choice = -1;
     int result = answer_esc;
+    bool hint_shown = false;
+    long asked_at = screen.console.now();
     for (int try_number = 1; try_number <= 2;) {
         int r = read_answer(keys, first_choice);
         if (r == answer_esc) break;
@@ -199,6 +236,7 @@ int AnswerArea::two_tries(const QuestionRecord& record, const TryHooks& hooks) {
         } else if (r == first_choice) {
             continue;                      // the first choice cannot be given again
         }
+        if (hooks.tried) hooks.tried({try_number, c, c == a, hint_shown, screen.console.now() - asked_at});
         if (c == a) {
             if (hooks.right) hooks.right(try_number);
             mark_choice(screen, record, c, choice_label(c + offset), attr::reverse);
@@ -213,11 +251,12 @@ int AnswerArea::two_tries(const QuestionRecord& record, const TryHooks& hooks) {
         if (try_number == 1) {
             blank_answer_rows();
             write_prompt(after_wrong_prompt.c_str());
-            if (first_wrong_keys(record, explanation) == answer_esc) break;
+            if (first_wrong_keys(record, explanation, hint_shown) == answer_esc) break;
             blank_answer_rows();
             show_letters(record.answer_set);
             show_brackets();
             try_number = 2;
+            asked_at = screen.console.now();
             continue;
         }
         result = after_answer_keys(explanation);

@@ -40,10 +40,20 @@ struct ShownText {
     void hide(Screen& screen);        // nothing when it is not up
 };
 
+// One try at a question, as the learning record keeps it.
+struct TryReport {
+    int try_number;                   // 1 or 2
+    int choice;                       // 1..4
+    bool right;
+    bool hint_shown;                  // the hint was up before this try
+    long seconds;                     // from the question (or the second try) to the answer
+};
+
 // What the answer keys of one question report back.
 struct TryHooks {
     std::function<void(int choice)> first_try;      // the first try's choice 1..4, at once
     std::function<void(int try_number)> right;      // answered right at try 1 or 2
+    std::function<void(const TryReport&)> tried;    // every try, right or wrong
 };
 
 constexpr int answer_esc = -99;       // Esc: the program ends
@@ -92,7 +102,8 @@ struct AnswerArea {
     int after_answer_keys(ShownText& explanation);
     // After a wrong first answer: Space goes on to the second try, F2
     // toggles the hint, F5 the explanation (the hint always goes first).
-    int first_wrong_keys(const QuestionRecord& record, ShownText& explanation);
+    // `hint_shown` tells whether the hint came up.
+    int first_wrong_keys(const QuestionRecord& record, ShownText& explanation, bool& hint_shown);
 };
 
 }  // namespace zel

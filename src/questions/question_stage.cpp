@@ -8,8 +8,10 @@ QuestionStage::QuestionStage(Console& console, const QuestionProgram& table)
     : program(table),
       screen(console),
       questions(table.question_capacity),
-      walk{questions, [this](int index) { load_questions(index); }} {
+      walk{questions, [this](int index) { load_questions(index); }},
+      record(this_learner()) {
     passage.colours = table.passage_colours;
+    record.on_failure = [this](const std::string& note) { screen.console.note_at_exit(note); };
 }
 
 void QuestionStage::make_windows() {
@@ -38,6 +40,11 @@ void QuestionStage::load_questions(int index) {
 }
 
 QuestionRecord QuestionStage::current_record() const { return read_record(questions, walk.start, *program.layout); }
+
+void record_try(QuestionStage& stage, const Activity& item, const char* mode, const TryReport& r) {
+    stage.record.add(Verb::answered, item, Outcome{.choice = r.choice, .success = r.right, .seconds = r.seconds},
+                     Setting{.mode = mode, .try_number = r.try_number, .hint = r.hint_shown}, stage.screen.console.now());
+}
 
 void QuestionStage::change_passage(int number) {
     zel::change_passage(screen, passage, number, program.passage_file(number).c_str());

@@ -4,8 +4,10 @@
 // the drills each hold one and add their own loop.
 #pragma once
 
+#include "answer_area.h"
 #include "console.h"
 #include "help_viewer.h"
+#include "learning_record.h"
 #include "passage_viewer.h"
 #include "question_file.h"
 #include "question_program.h"
@@ -24,6 +26,7 @@ struct QuestionStage {
     QuestionFile questions;
     PassageView passage;
     QuestionWalk walk;                   // loads through load_questions() unless a program hooks in
+    LearningRecord record;               // what the student does here; its faults are noted for the end
 
     // The start of the screen: the video check, a cleared screen and every
     // window of the program defined.
@@ -40,5 +43,8 @@ struct QuestionStage {
     // Loads passage `number` and shows it, unless it is the one shown.
     void change_passage(int number);
 };
+
+// A try at `item` in the learning record (the tutorial and the drills).
+void record_try(QuestionStage& stage, const Activity& item, const char* mode, const TryReport& report);
 
 }  // namespace zel

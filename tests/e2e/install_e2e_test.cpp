@@ -6,8 +6,11 @@
 #include <signal.h>
 #include <sys/stat.h>
 
+#include <cerrno>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <functional>
 #include <set>
 #include <sstream>
 #include <string>
@@ -37,6 +40,25 @@ std::set<std::string> file_names(const fs::path& folder) {
 
 std::string fresh_scores(const std::string& name) {
     return name + "\r\n2700\r\n2700\r\n0\r\n99\r\n" + std::string(75, '0');
+}
+
+// The files under a folder, by path relative to it, and its folders (with a
+// trailing '/').
+std::set<std::string> tree(const fs::path& top) {
+    std::set<std::string> entries;
+    for (const fs::directory_entry& e : fs::recursive_directory_iterator(top)) {
+        std::string name = fs::relative(e.path(), top).string();
+        entries.insert(e.is_directory() && !e.is_symlink() ? name + "/" : name);
+    }
+    return entries;
+}
+
+// The process the launcher `pid` started (0 when there is none yet).
+pid_t course_process(pid_t pid) {
+    std::ifstream children("/proc/" + std::to_string(pid) + "/task/" + std::to_string(pid) + "/children");
+    pid_t child = 0;
+    children >> child;
+    return child;
 }
 
 const std::string ann_scores = "Ann Lee\r\n1500\r\n1500\r\n1\r\n99\r\n" + std::string(5, '3') + std::string(70, '0');
@@ -88,7 +110,7 @@ protected:
         pty.send(Key::esc);
         ExitInfo end = pty.wait_exit();
         EXPECT_TRUE(end.exited);
-        EXPECT_EQ(end.status, 157);
+        EXPECT_EQ(end.status, 0);
         EXPECT_EQ(pty.terminal_problems(), "");
     }
 
@@ -153,7 +175,7 @@ TEST_F(Installed, FirstRunMakesTheStudentsFolderAndLaterRunsKeepTheScoreFile) {
         pty.send(Key::esc);
         ExitInfo end = pty.wait_exit();
         EXPECT_TRUE(end.exited);
-        EXPECT_EQ(end.status, 157);
+        EXPECT_EQ(end.status, 0);
     }
     for (const std::string& name : file_names(installed_course)) {
         SCOPED_TRACE(name);
@@ -198,6 +220,116 @@ TEST_F(Installed, OneRunPerFolderAndAKilledRunDoesNotBlock) {
     run_to_menu("none");
 }
 
+// The command's status says how the course ended: 0 whenever the student
+// left it or it ended itself as asked, the course's own status for a fault,
+// 128 + N for a course killed by signal N. The launcher outlives the course.
+TEST_F(Installed, TheCommandEndsWithZeroForANormalEndAndOtherwiseWithTheFault) {
+    run_to_menu("none");
+    const std::function<void(PtyScreen&)> to_menu = [](PtyScreen& pty) {
+        pty.send(" ");
+        ASSERT_TRUE(pty.wait_for_text("ZEL ENGLISH MENU : TEST #2")) << pty.screen_text();
+        pty.wait_quiet();
+    };
+    struct Case {
+        std::string what;
+        std::function<void(PtyScreen&)> road;
+        int status;
+        bool terminal_restored = true;   // nothing restores it after SIGKILL
+    } cases[] = {
+        {"Esc at the title screen", [](PtyScreen& pty) { pty.send(Key::esc); }, 0},
+        {"Esc at the menu", [&](PtyScreen& pty) { to_menu(pty); pty.send(Key::esc); }, 0},
+        {"Ctrl-C at the menu", [&](PtyScreen& pty) { to_menu(pty); pty.send("\x03"); }, 0},
+        {"SIGTERM to the launcher", [&](PtyScreen& pty) { to_menu(pty); pty.kill(SIGTERM); }, 0},
+        {"the course killed",
+         [&](PtyScreen& pty) {
+             to_menu(pty);
+             ::kill(course_process(pty.pid()), SIGKILL);
+         },
+         128 + SIGKILL, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        PtyScreen pty(launcher(), {}, student());
+        ASSERT_TRUE(pty.wait_for_text("<SPACE BAR> CONTINUE")) << pty.screen_text();
+        pty.wait_quiet();
+        const pid_t course = course_process(pty.pid());
+        ASSERT_GT(course, 0);
+        c.road(pty);
+        ExitInfo end = pty.wait_exit();
+        ASSERT_TRUE(end.exited) << pty.screen_text();
+        EXPECT_EQ(end.status, c.status);
+        EXPECT_EQ(::kill(course, 0), -1) << "the course still runs";
+        if (c.terminal_restored) EXPECT_EQ(pty.terminal_problems(), "");
+    }
+
+    // A score file that holds nothing (the launcher never touches one): the
+    // course says so and ends with 99.
+    std::ofstream(folder / "se_zel.dat", std::ios::trunc).close();
+    PtyScreen pty(launcher(), {}, student());
+    ASSERT_TRUE(pty.wait_for_text("<SPACE BAR> CONTINUE")) << pty.screen_text();
+    pty.send(" ");
+    ExitInfo end = pty.wait_exit();
+    ASSERT_TRUE(end.exited);
+    EXPECT_EQ(end.status, 99);
+    EXPECT_TRUE(pty.contains("ERROR : I/O error READ_SCORES")) << pty.screen_text();
+}
+
+// From a shell with job control, as a student types it: a stop signal to
+// the job (Ctrl-Z, where the course has not turned that key off) stops
+// neither the course nor the command waiting for it, and leaving the course
+// is success for the shell.
+TEST_F(Installed, InAShellAStopSignalStopsNothingAndLeavingTheCourseIsSuccess) {
+    run_to_menu("none");
+    PtyScreen shell("/bin/bash", {"bash", "--norc", "--noprofile", "-i"}, student({"PS1=$ "}));
+    shell.send("'" + launcher() + "' && echo 'the course ended well'\r");
+    ASSERT_TRUE(shell.wait_for_text("<SPACE BAR> CONTINUE")) << shell.screen_text();
+    shell.send(" ");
+    ASSERT_TRUE(shell.wait_for_text("ZEL ENGLISH MENU : TEST #2")) << shell.screen_text();
+    shell.wait_quiet();
+    const pid_t job = course_process(shell.pid());   // the launcher, leading the job's process group
+    ASSERT_GT(job, 0);
+    ::kill(-job, SIGTSTP);
+    shell.wait_quiet(300);
+    shell.send(Key::down);
+    shell.wait_quiet();
+    EXPECT_TRUE(shell.contains("ZEL ENGLISH MENU : TEST #2")) << shell.screen_text();
+    shell.send(Key::esc);
+    EXPECT_TRUE(shell.wait_for_text("the course ended well")) << shell.screen_text();
+    EXPECT_FALSE(shell.contains("Stopped")) << shell.screen_text();
+    shell.send("exit\r");
+    EXPECT_TRUE(shell.wait_exit().exited);
+}
+
+// make uninstall: every file of the install manifest goes, with the folders
+// of the installation's own; what else is in the prefix, and the students'
+// folders, stay. A link planted in place of an installed file goes, not what
+// it points to.
+TEST_F(Installed, UninstallRemovesWhatTheManifestListsAndNothingElse) {
+    run_to_menu("none");
+    const std::set<std::string> student_folder = tree(folder);
+    std::string manifest;
+    for (const std::string& entry : tree(prefix))
+        if (entry.back() != '/') manifest += (prefix / entry).string() + "\n";
+    write(root.path() / "manifest.txt", manifest);
+
+    write(root.path() / "precious", "kept");
+    fs::remove(prefix / "bin" / "zel-report");
+    fs::create_symlink(root.path() / "precious", prefix / "bin" / "zel-report");
+    write(prefix / "bin" / "other", "another program");
+    write(prefix / "share" / "man" / "man1" / "other.1.gz", "another page");
+
+    const std::string command = std::string("'") + ZEL_CMAKE + "' -DMANIFEST='" + root.file("manifest.txt") +
+                                "' -P '" + ZEL_SOURCE_DIR + "/cmake/uninstall.cmake' >'" +
+                                root.file("uninstall.log") + "' 2>&1";
+    ASSERT_EQ(std::system(command.c_str()), 0) << root.read("uninstall.log");
+    EXPECT_EQ(tree(prefix), (std::set<std::string>{"bin/", "bin/other", "lib/", "share/", "share/doc/", "share/man/",
+                                                   "share/man/man1/", "share/man/man1/other.1.gz"}))
+        << root.read("uninstall.log");
+    EXPECT_EQ(read(root.path() / "precious"), "kept");
+    EXPECT_EQ(tree(folder), student_folder);
+    EXPECT_FALSE(fs::exists(root.path() / "manifest.txt"));
+}
+
 TEST_F(Installed, ResetAsksAndClearsOnlyOnYes) {
     struct Case {
         std::string answer;
@@ -239,7 +371,7 @@ TEST_F(Installed, TheLineModeOnRequestAndWhereTheTerminalCannotPlaceTheCursor) {
         pty.send("q\r");
         ExitInfo end = pty.wait_exit();
         EXPECT_TRUE(end.exited);
-        EXPECT_EQ(end.status, 157);
+        EXPECT_EQ(end.status, 0);   // the course's regular end
         // Lines of text only: no escape sequence took the screen.
         EXPECT_EQ(pty.output().find('\x1b'), std::string::npos);
         EXPECT_FALSE(pty.alt_screen_entries());

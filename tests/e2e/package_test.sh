@@ -1,14 +1,19 @@
 #!/usr/bin/env bash
 # The Debian package of this build: made with CPack into a temporary folder
 # (never installed), then read back with dpkg-deb: its name, that it holds the
-# launcher, the class report, the programs, the course and the manual pages, and that its
-# dependencies name a package for every shared library its programs load,
-# and that the unpacked tree works.
-#   package_test.sh BUILD_DIR CPACK VERSION COURSE_DATA PROGRAM...
+# launcher, the class report, the programs, the course, the manual pages, the
+# copyright file and the changelogs, that its dependencies name a package for
+# every shared library its programs load, that lintian finds no error and no
+# warning (nor, in a build with the distribution's hardening flags, missing
+# hardening), and that the unpacked tree works.
+#   package_test.sh BUILD_DIR CPACK VERSION COURSE_DATA HARDENED PROGRAM...
+# HARDENED is ON for a build with the hardening flags (the sanitizer build
+# has its own flags).
 set -euo pipefail
-build="$1" cpack="$2" version="$3" course_data="$4"
-shift 4
+build="$1" cpack="$2" version="$3" course_data="$4" hardened="$5"
+shift 5
 programs=("$@")
+source_dir="$(cd "$(dirname "$0")/../.." && pwd)"
 
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
@@ -21,8 +26,10 @@ deb="$work/zel-english_${version}_$(dpkg --print-architecture).deb"
 
 # What the package holds.
 dpkg-deb --contents "$deb" | awk '{ print $6 }' | sed 's,/$,,' >"$work/contents"
+doc=./usr/share/doc/zel-english
 expected=(./usr/bin/zel-english ./usr/share/man/man1/zel-english.1.gz
-          ./usr/bin/zel-report ./usr/share/man/man1/zel-report.1.gz)
+          ./usr/bin/zel-report ./usr/share/man/man1/zel-report.1.gz
+          "$doc/copyright" "$doc/changelog.Debian.gz" "$doc/changelog.gz")
 for p in "${programs[@]}"; do expected+=("./usr/lib/zel-english/$p"); done
 for f in "$course_data"/*; do
     name="$(basename "$f")"
@@ -53,6 +60,33 @@ for exe in "$work/root/usr/bin"/* "$work/root/usr/lib/zel-english"/*; do
             fail "$(basename "$exe") needs $soname (from $(echo $owners)) but Depends is: $depends"
     done
 done
+# The documents: the licence as a machine-readable copyright file, with
+# LICENSE's text as its licence; the changelog made from NEWS, newest first,
+# its first entry the package's version; NEWS itself as the upstream changelog.
+copyright="$work/root/${doc#./}/copyright"
+head -n1 "$copyright" | grep -q '^Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/$' ||
+    fail "the copyright file is not machine-readable"
+license_text="$(sed -n '/^License: /,$p' "$copyright" | tail -n +2 | sed 's/^ //; s/^\.$//')"
+[[ "$license_text" == "$(cat "$source_dir/LICENSE")" ]] || fail "the copyright file's licence is not LICENSE"
+zcat "$work/root/${doc#./}/changelog.Debian.gz" | head -n1 | grep -qF "zel-english ($version) " ||
+    fail "the Debian changelog does not start with $version"
+cmp -s <(zcat "$work/root/${doc#./}/changelog.gz") "$source_dir/NEWS" || fail "changelog.gz is not NEWS"
+! dpkg-deb --field "$deb" Recommends | grep -q . || fail "the package recommends what it does not use"
+
+# lintian, as pedantic as it gets: no error, no warning, and none of the
+# notes that say that the stripping, or in a hardened build the
+# distribution's hardening, was left out.
+command -v lintian >/dev/null || fail "lintian is not installed (make test installs it)"
+status=0
+lintian --pedantic --display-info --fail-on error,warning "$deb" >"$work/lintian.log" 2>&1 || status=$?
+if ((status > 1)); then cat "$work/lintian.log"; fail "lintian did not run (status $status)"; fi
+left_out='binary-has-unneeded-section'
+[[ "$hardened" != ON ]] || left_out+='|hardening-no-'
+if ((status == 1)) || grep -E "$left_out" "$work/lintian.log"; then
+    cat "$work/lintian.log"
+    fail "lintian: see above"
+fi
+
 # The unpacked tree is a working installation: the launcher finds the course
 # and the programs beside it and sets up a student's folder.
 mkdir "$work/home"

@@ -87,6 +87,8 @@ TEST(PrepscorPrinting, TheDefaultQueueReceivesTheReportOnEveryF9) {
         ASSERT_TRUE(pty.wait_until([&] { return pty.screen_text() == report; })) << pty.screen_text();
     }
     EXPECT_EQ(cups.captured("zel"), std::vector<std::string>(2, testing::report_62("Ann Lee")));
+    // The job's title names the student, as lpstat and the queue show it.
+    EXPECT_EQ(cups.captured_titles("zel"), std::vector<std::string>(2, "ZEL ENGLISH - Score & Analysis - Ann Lee"));
     end_with_esc(pty);
 }
 

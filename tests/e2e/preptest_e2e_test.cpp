@@ -101,12 +101,16 @@ TEST(TestModeRoad, LeaveResumeWithTheTimeLeftAndFinish) {
     expect_clean_exit(pty, 157);
 }
 
+// Every signal that would end the program saves the answers as SIGTERM does.
 TEST(TestModeRoad, AHangupOrCtrlCAtAQuestionSavesTheAnswersSoFar) {
     struct Case {
         const char* name;
         int signal;          // sent to the program, or 0: `typed` typed
         const char* typed;
-    } cases[] = {{"SIGHUP", SIGHUP, ""}, {"SIGQUIT", SIGQUIT, ""}, {"Ctrl-C", 0, "\x03"}, {"Ctrl-\\", 0, "\x1c"}};
+    } cases[] = {{"SIGHUP", SIGHUP, ""},   {"SIGQUIT", SIGQUIT, ""}, {"Ctrl-C", 0, "\x03"},
+                 {"Ctrl-\\", 0, "\x1c"},    {"SIGUSR1", SIGUSR1, ""}, {"SIGUSR2", SIGUSR2, ""},
+                 {"SIGALRM", SIGALRM, ""}, {"SIGVTALRM", SIGVTALRM, ""}, {"SIGPROF", SIGPROF, ""},
+                 {"SIGXCPU", SIGXCPU, ""}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         TestModeCourse course;
@@ -125,6 +129,28 @@ TEST(TestModeRoad, AHangupOrCtrlCAtAQuestionSavesTheAnswersSoFar) {
         EXPECT_EQ(saved[3], "1");
         EXPECT_EQ(saved[4], "99");
         EXPECT_EQ(saved[5], "12" + std::string(73, '0'));
+    }
+}
+
+// A crash saves nothing from the broken state: the file stays as last
+// saved, whole, and the terminal is put back.
+TEST(TestModeRoad, ACrashSignalRestoresTheTerminalAndLeavesTheLastSavedFile) {
+    for (int signal : {SIGSEGV, SIGBUS, SIGABRT}) {
+        SCOPED_TRACE(signal);
+        TestModeCourse course;
+        const std::string saved = course.folder.read("se_zel.dat");
+        PtyScreen pty(course.folder.file("preptest"), {}, course.options());
+        start_questions(pty);
+        ASSERT_TRUE(pty.wait_for_text("QUESTION:  1")) << pty.screen_text();
+        pty.send("ag");
+        ASSERT_TRUE(pty.wait_for_text("QUESTION:  3")) << pty.screen_text();
+        pty.kill(signal);
+        ExitInfo end = pty.wait_exit();
+        EXPECT_EQ(end.signal, signal);
+        EXPECT_FALSE(pty.alt_screen());
+        EXPECT_EQ(pty.terminal_problems(), "");
+        EXPECT_EQ(course.folder.read("se_zel.dat"), saved);
+        EXPECT_EQ(course.score_lines().size(), 6u);
     }
 }
 

@@ -30,7 +30,8 @@ constexpr const char* backend_name = "zelcapture";
 
 // The test printer: with no arguments it describes itself; otherwise it
 // copies the job (file argument 6, or standard input) into the folder its
-// device URI names, whole or not at all. A file "off-line" there makes it
+// device URI names, whole or not at all, and the job's title (argument 3)
+// beside it. A file "off-line" there makes it
 // report the device off line; while a file "hold" is there it keeps the job
 // printing.
 constexpr const char* backend_script = R"sh(#!/bin/sh
@@ -41,6 +42,7 @@ fi
 dir="${DEVICE_URI#zelcapture:}"
 if [ -e "$dir/off-line" ]; then echo 'STATE: +offline-report' >&2; fi
 if [ $# -ge 6 ]; then cat "$6" >"$dir/.job"; else cat >"$dir/.job"; fi
+printf '%s' "$3" >"$dir/title-$(printf %06d "$1")"
 mv "$dir/.job" "$dir/job-$(printf %06d "$1")"
 while [ -e "$dir/hold" ]; do sleep 0.05; done
 exit 0
@@ -243,10 +245,18 @@ void PrivateCups::submit(const std::string& queue, const std::string& text) {
 }
 
 std::vector<std::string> PrivateCups::captured(const std::string& queue) const {
+    return captured_files(queue, "job-");
+}
+
+std::vector<std::string> PrivateCups::captured_titles(const std::string& queue) const {
+    return captured_files(queue, "title-");
+}
+
+std::vector<std::string> PrivateCups::captured_files(const std::string& queue, const std::string& prefix) const {
     std::vector<fs::path> files;
     std::error_code ec;
     for (const auto& entry : fs::directory_iterator(device_folder(queue), ec))
-        if (entry.path().filename().string().rfind("job-", 0) == 0) files.push_back(entry.path());
+        if (entry.path().filename().string().rfind(prefix, 0) == 0) files.push_back(entry.path());
     std::sort(files.begin(), files.end());
     std::vector<std::string> jobs;
     for (const fs::path& f : files) jobs.push_back(dir_.read(fs::relative(f, dir_.path()).string()));

@@ -39,8 +39,9 @@ public:
     // Sends a one-line job to `queue` (as another user's job would be).
     void submit(const std::string& queue, const std::string& text);
 
-    // The jobs the queue's device received, oldest first.
+    // The jobs the queue's device received, oldest first, and their titles.
     std::vector<std::string> captured(const std::string& queue) const;
+    std::vector<std::string> captured_titles(const std::string& queue) const;
     // Waits until the queue's device has received `count` jobs.
     bool wait_for_captured(const std::string& queue, std::size_t count, int timeout_ms = 5000) const;
     // While held, the device keeps its job printing: the queue is busy.
@@ -53,6 +54,7 @@ public:
     std::string log() const;
 
 private:
+    std::vector<std::string> captured_files(const std::string& queue, const std::string& prefix) const;
     int run_to(const std::vector<std::string>& command, const std::string& output);
     std::string device_folder(const std::string& queue) const;
     void write_configuration() const;

@@ -85,5 +85,30 @@ TEST(Road, NameMenuNameAgainSkillBuilderAndBack) {
     expect_clean_exit(pty, 157);
 }
 
+// Names with accented letters, typed as a terminal sends them: on a UTF-8
+// terminal each letter of code page 437 is kept as its one code page byte
+// and shown again as itself.
+TEST(Road, AccentedLettersOfANameTypedOnAUtf8Terminal) {
+    RoadCourse course;
+    {
+        PtyScreen pty(course.folder.file("prepname"), {}, course.options());
+        ASSERT_TRUE(pty.wait_for_text("Clear score file : No")) << pty.screen_text();
+        pty.send("y");
+        ASSERT_TRUE(pty.wait_for_text("Enter Student Name:")) << pty.screen_text();
+        pty.send("Zo\u00EB M\u00FCller-\u00C5s");
+        EXPECT_TRUE(pty.wait_for_text("Enter Student Name: Zo\u00EB M\u00FCller-\u00C5s")) << pty.screen_text();
+        pty.send(Key::enter);
+        ExitInfo end = pty.wait_exit();
+        EXPECT_TRUE(end.exited);
+        EXPECT_EQ(course.folder.read("se_zel.dat"), fresh_scores("Zo\x89 M\x81ller-\x8Fs"));
+    }
+    PtyScreen pty(course.folder.file("prepmain"), {}, course.options());
+    ASSERT_TRUE(pty.wait_for_text("<SPACE BAR> CONTINUE")) << pty.screen_text();
+    pty.send(" ");
+    EXPECT_TRUE(pty.wait_for_text("STUDENT: Zo\u00EB M\u00FCller-\u00C5s")) << pty.screen_text();
+    pty.send(Key::esc);
+    EXPECT_TRUE(pty.wait_exit().exited);
+}
+
 }  // namespace
 }  // namespace zel::e2e

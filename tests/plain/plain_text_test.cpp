@@ -85,17 +85,17 @@ TEST(PlainCommands, LettersAnswerBeforeCommandsOfTheSameLetter) {
     struct Case {
         const char* typed;
         const char* choices;
-        Verb verb;
+        Typed verb;
         int number;
     } cases[] = {
-        {"h", "fghj", Verb::choice, 0},    {"H", "fghj", Verb::choice, 0},   {"h", "abcd", Verb::help, 0},
-        {"help", "fghj", Verb::help, 0},   {"b", "abcd", Verb::choice, 0},   {"b", "fghj", Verb::back, 0},
-        {" Back ", "abcd", Verb::back, 0}, {"g", "abcd", Verb::other_letter, 0}, {"", "abcd", Verb::nothing, 0},
-        {"   ", "abcd", Verb::nothing, 0}, {"p", "abcd", Verb::passage, 0}, {"p 3", "abcd", Verb::passage, 3},
-        {"p3", "abcd", Verb::passage, 3},  {"passage 12", "", Verb::passage, 12}, {"p x", "", Verb::unknown, 0},
-        {"16", "", Verb::number, 16},      {"next", "", Verb::next, 0},      {"n", "", Verb::next, 0},
-        {"s", "", Verb::skip, 0},          {"t", "", Verb::time, 0},         {"x", "", Verb::explain, 0},
-        {"q", "", Verb::leave, 0},         {"hint", "fghj", Verb::hint, 0},  {"help me", "", Verb::unknown, 0},
+        {"h", "fghj", Typed::choice, 0},    {"H", "fghj", Typed::choice, 0},   {"h", "abcd", Typed::help, 0},
+        {"help", "fghj", Typed::help, 0},   {"b", "abcd", Typed::choice, 0},   {"b", "fghj", Typed::back, 0},
+        {" Back ", "abcd", Typed::back, 0}, {"g", "abcd", Typed::other_letter, 0}, {"", "abcd", Typed::nothing, 0},
+        {"   ", "abcd", Typed::nothing, 0}, {"p", "abcd", Typed::passage, 0}, {"p 3", "abcd", Typed::passage, 3},
+        {"p3", "abcd", Typed::passage, 3},  {"passage 12", "", Typed::passage, 12}, {"p x", "", Typed::unknown, 0},
+        {"16", "", Typed::number, 16},      {"next", "", Typed::next, 0},      {"n", "", Typed::next, 0},
+        {"s", "", Typed::skip, 0},          {"t", "", Typed::time, 0},         {"x", "", Typed::explain, 0},
+        {"q", "", Typed::leave, 0},         {"hint", "fghj", Typed::hint, 0},  {"help me", "", Typed::unknown, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string("'") + c.typed + "' with " + c.choices);

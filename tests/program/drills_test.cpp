@@ -2,6 +2,7 @@
 // with small files in its own header layout.
 #include <gtest/gtest.h>
 
+#include "learning_record.h"
 #include "course_folder.h"
 #include "drill_course_files.h"
 #include "drill_session.h"
@@ -401,6 +402,24 @@ TEST(Drills, MissingAndOversizedFilesEndWithTheirLabels) {
     EXPECT_EQ(r.status, 99);
     EXPECT_TRUE(has(first_line(r.after_exit_text), "READ_FILE zeles03.dat: more than 323 lines"))
         << first_line(r.after_exit_text);
+}
+
+// A drill's answers go into the learning record under the drill's file.
+TEST(Drills, AnswersAreRecordedUnderTheirDrillFile) {
+    for (const Kind& k : kinds) {
+        SCOPED_TRACE(k.name);
+        DrillCourse t(k);
+        t.con.keys({key::space, 'b', key::space, key::esc});
+        t.run();
+        std::vector<JsonValue> record = read_learning_record(t.folder.file(learning_record_file_name));
+        ASSERT_EQ(record.size(), 1u);
+        std::optional<ItemRef> item = item_of(record[0]["object"]["id"].text());
+        ASSERT_TRUE(item);
+        EXPECT_EQ(item->file, drill_question_file(k.first).substr(0, 7));
+        EXPECT_EQ(item->question, 1);
+        EXPECT_EQ(record[0]["context"]["extensions"][record_extension::mode].text(), "drill");
+        EXPECT_EQ(record[0]["context"]["extensions"][record_extension::try_number].number(), 1);
+    }
 }
 
 }  // namespace

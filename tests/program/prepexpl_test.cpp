@@ -4,6 +4,7 @@
 
 #include <filesystem>
 
+#include "learning_record.h"
 #include "explanation_session.h"
 #include "question_course.h"
 #include "question_file.h"
@@ -313,6 +314,19 @@ TEST(PrepexplProgram, MissingFilesEndWithTheirLabels) {
         EXPECT_EQ(r.status, 99) << c.file;
         EXPECT_EQ(first_line(r.after_exit_text), c.line);
     }
+}
+
+// An explanation opened is an explanation "experienced" in the learning record.
+TEST(PrepexplProgram, AnOpenedExplanationIsRecorded) {
+    ExplCourse t(answers_with_first('9'));
+    t.begin(all_questions, from_1).con.keys({key::f5, key::f5, key::f5});
+    EXPECT_FALSE(t.run().exited);
+    std::vector<JsonValue> record = read_learning_record(t.folder.file(learning_record_file_name));
+    ASSERT_EQ(record.size(), 2u);
+    EXPECT_EQ(record[0]["verb"]["id"].text(), "http://adlnet.gov/expapi/verbs/experienced");
+    EXPECT_EQ(item_of(record[0]["object"]["id"].text())->question, 1);
+    EXPECT_FALSE(record[0]["result"]["success"].flag(true));
+    EXPECT_EQ(record[0]["context"]["extensions"][record_extension::mode].text(), "explanation");
 }
 
 }  // namespace

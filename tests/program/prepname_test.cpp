@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "learning_record.h"
 #include "course_folder.h"
 #include "memory_console.h"
 #include "name_entry.h"
@@ -133,6 +134,14 @@ TEST(NameEntry, TheNameTypedIsWrittenIntoAFreshScoreFile) {
         {"control keys take the last character", {'a', 'b', 'c', 9, 1, 13}, "a"},
         {"extended keys take the last character", {'a', 'b', 'c', key::up, key::f1, 'd', 13}, "ad"},
         {"a refused key on an empty field", {'{', key::left, 'q', 13}, "q"},
+        // Code page 437's accented letters (as a UTF-8 terminal's keys arrive)
+        // are kept; its other characters above "z" are refused as before.
+        {"accented letters are kept", {'Z', 'o', 0x89, ' ', 'M', 0x81, 'l', 'l', 'e', 'r', 13}, "Zo\x89 M\x81ller"},
+        {"every accented letter", {0x80, 0x9A, 0xA0, 0xA5, 0xE1, 13}, "\x80\x9A\xA0\xA5\xE1"},
+        {"a pound sign takes the last character", {'a', 'b', 0x9C, 'c', 13}, "ac"},
+        {"a box line takes the last character", {'a', 'b', 0xC4, 'c', 13}, "ac"},
+        {"a Greek letter takes the last character", {'a', 'b', 0xE0, 'c', 13}, "ac"},
+        {"ordinal marks take the last character", {'a', 'b', 'c', 0xA6, 0xA7, 13}, "a"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -170,6 +179,7 @@ TEST(NameEntry, TheFieldAlwaysShowsExactlyTheName) {
         {{'x', 'y', 'z', 7}, "xy"},   // Ctrl-G is refused like the others
         {{'a', '@', 'b'}, "a@b"},
         {{'{'}, ""},
+        {{'Z', 'o', 0x89}, "Zo\x89"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE("expecting \"" + c.shown + "\"");
@@ -254,6 +264,20 @@ TEST(NameEntry, WorksInACourseFolderWithoutAScoreFile) {
         EXPECT_EQ(run_prepname(con).status, 157);
         EXPECT_EQ(folder.read("se_zel.dat"), fresh_score_file("Ann"));
     }
+}
+
+// A name entered starts a new attempt, and the learning record says so.
+TEST(NameEntry, ANewNameStartsAnAttemptInTheLearningRecord) {
+    CourseFolder folder;
+    folder.write("se_zel.dat", old_scores);
+    MemoryConsole con;
+    con.type("yZoe\r");
+    EXPECT_EQ(run_prepname(con).status, 157);
+    std::vector<JsonValue> record = read_learning_record(folder.file(learning_record_file_name));
+    ASSERT_EQ(record.size(), 1u);
+    EXPECT_EQ(record[0]["verb"]["id"].text(), "http://adlnet.gov/expapi/verbs/initialized");
+    EXPECT_EQ(record[0]["actor"]["name"].text(), "Zoe");
+    EXPECT_EQ(record[0]["context"]["extensions"][record_extension::mode].text(), "name-entry");
 }
 
 }  // namespace

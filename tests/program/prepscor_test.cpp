@@ -155,7 +155,7 @@ TEST(ScoreReport, F9PrintsTheWholeReportEveryTimeAndGivesTheScreenBack) {
         for (int i = 0; i < presses; ++i) printing.keys({key::f9});
         EXPECT_FALSE(run_prepscor(printing).exited);
         EXPECT_EQ(printing.printed, std::vector<std::string>(presses, testing::report_62(name)));
-        EXPECT_EQ(printing.printed_titles, std::vector<std::string>(presses, "ZEL ENGLISH - Score & Analysis"));
+        EXPECT_EQ(printing.printed_titles, std::vector<std::string>(presses, "ZEL ENGLISH - Score & Analysis - " + name));
         EXPECT_EQ(printing.notices_at_check, std::vector<std::string>(presses, "P R I N T I N G"));
         EXPECT_EQ(printing.screen_text(), report_screen);
     }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "learning_record.h"
 #include "preptest_course.h"
 
 namespace zel::testing {
@@ -187,6 +188,62 @@ TEST(PreptestAnswers, AHangupBeforeTheQuestionsLeavesTheFileAsItWas) {
         EXPECT_EQ(t.run().status, 157) << c.name;
         EXPECT_EQ(t.scores(), c.scores) << c.name;
     }
+}
+
+// The learning record of a visit through the test: each answer or skip with
+// the seconds its question took, earlier visits that ended without an
+// answer (F3) included; the end of the test with its score.
+TEST(PreptestAnswers, TheLearningRecordTellsEachAnswerAndItsTime) {
+    TestCourse t;
+    t.con.keys({key::space}).advance(12).keys({'b'});            // question 1, right
+    t.con.advance(3).keys({'s'});                                  // question 2 skipped
+    t.con.advance(2).keys({key::f3});                              // question 3, back to 2
+    t.con.advance(4).keys({'h'});                                  // question 2, right
+    t.con.advance(5).keys({'a'});                                  // question 3, wrong
+    t.con.keys({key::esc});
+    EXPECT_EQ(t.run().status, 157);
+    std::vector<JsonValue> record = read_learning_record(t.folder.file(learning_record_file_name));
+    struct Expect {
+        const char* verb;
+        int question;
+        const char* response;
+        bool success;
+        const char* duration;
+    } expects[] = {
+        {"answered", 1, "B", true, "PT12S"},
+        {"attempted", 2, "", false, "PT3S"},
+        {"answered", 2, "H", true, "PT4S"},
+        {"answered", 3, "A", false, "PT7S"},
+    };
+    ASSERT_EQ(record.size(), std::size(expects));
+    for (std::size_t i = 0; i < record.size(); ++i) {
+        const JsonValue& s = record[i];
+        const Expect& e = expects[i];
+        SCOPED_TRACE(i);
+        EXPECT_EQ(s["verb"]["display"]["en-US"].text(), e.verb);
+        EXPECT_EQ(item_of(s["object"]["id"].text())->question, e.question);
+        EXPECT_EQ(s["result"]["response"].text(), e.response);
+        EXPECT_EQ(s["result"]["success"].flag(), e.success);
+        EXPECT_EQ(s["result"]["duration"].text(), e.duration);
+        EXPECT_EQ(s["context"]["extensions"][record_extension::mode].text(), "test");
+        EXPECT_EQ(s["actor"]["name"].text(), "Ann");
+    }
+}
+
+TEST(PreptestAnswers, TheEndOfTheTestIsRecordedWithItsScore) {
+    TestCourse t;
+    t.folder.write("se_zel.dat", score_file(std::string(74, '9')));
+    t.folder.write_dos("ze_zel.dat", "KEY\n" + std::string(75, '4') + std::string(75, '1'));
+    t.con.keys({key::space}).advance(20).keys({'d', key::esc});
+    EXPECT_EQ(t.run().status, 157);
+    std::vector<JsonValue> record = read_learning_record(t.folder.file(learning_record_file_name));
+    ASSERT_EQ(record.size(), 2u);
+    const JsonValue& end = record[1];
+    EXPECT_EQ(end["verb"]["id"].text(), "http://adlnet.gov/expapi/verbs/completed");
+    EXPECT_EQ(end["object"]["id"].text(), test_activity().id);
+    EXPECT_EQ(end["result"]["score"]["raw"].number(), 1);
+    EXPECT_EQ(end["result"]["score"]["max"].number(), 75);
+    EXPECT_TRUE(end["result"]["completion"].flag());
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 // counts and the score file it writes.
 #include <gtest/gtest.h>
 
+#include "learning_record.h"
 #include "question_course.h"
 #include "tutorial_session.h"
 
@@ -264,6 +265,32 @@ TEST(PreptutrRecord, AHangUpDuringTheQuestionsSavesAsEscWould) {
     before_questions.con.keys({key::hangup});
     EXPECT_EQ(before_questions.run().status, 157);
     EXPECT_EQ(before_questions.scores(), untouched);
+}
+
+// Each try goes into the learning record: the first one wrong, the hint
+// read, the second one right.
+TEST(PreptutrRecord, EachTryIsRecordedWithItsHint) {
+    TutorCourse t;
+    t.replace(four_row_record());
+    t.con.keys({key::space}).advance(6).keys({'a', key::f2, key::space}).advance(9).keys({'c', key::esc});
+    EXPECT_EQ(t.run().status, 157);
+    std::vector<JsonValue> record = read_learning_record(t.folder.file(learning_record_file_name));
+    ASSERT_EQ(record.size(), 2u);
+    struct Expect {
+        int try_number;
+        bool hint, success;
+        const char* response;
+    } expects[] = {{1, false, false, "A"}, {2, true, true, "C"}};
+    for (std::size_t i = 0; i < 2; ++i) {
+        const JsonValue& extensions = record[i]["context"]["extensions"];
+        EXPECT_EQ(extensions[record_extension::mode].text(), "tutorial");
+        EXPECT_EQ(extensions[record_extension::try_number].number(), expects[i].try_number);
+        EXPECT_EQ(extensions[record_extension::hint].flag(), expects[i].hint);
+        EXPECT_EQ(record[i]["result"]["success"].flag(), expects[i].success);
+        EXPECT_EQ(record[i]["result"]["response"].text(), expects[i].response);
+    }
+    EXPECT_EQ(record[0]["result"]["duration"].text(), "PT6S");
+    EXPECT_EQ(record[1]["result"]["duration"].text(), "PT9S");
 }
 
 }  // namespace

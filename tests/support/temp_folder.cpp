@@ -5,6 +5,8 @@
 #include <sstream>
 #include <stdexcept>
 
+#include <unistd.h>
+
 namespace zel::testing {
 
 namespace fs = std::filesystem;
@@ -19,9 +21,34 @@ TempFolder::TempFolder(Enter enter) {
     }
 }
 
+namespace {
+
+// The learning records the programs wrote here are kept for the xAPI check
+// when the suite collects them (ZEL_COLLECT_RECORDS names the folder).
+void collect_learning_records(const fs::path& folder) {
+    const char* into = std::getenv("ZEL_COLLECT_RECORDS");
+    if (!into || !*into) return;
+    std::error_code ec;
+    fs::create_directories(into, ec);
+    for (auto it = fs::recursive_directory_iterator(folder, ec); !ec && it != fs::recursive_directory_iterator();
+         it.increment(ec)) {
+        if (it.depth() > 3) it.disable_recursion_pending();
+        if (it->path().filename() != "learning-record.jsonl" || !it->is_regular_file(ec)) continue;
+        std::string pattern = (fs::path(into) / "record-XXXXXX").string();
+        int fd = ::mkstemp(pattern.data());
+        if (fd < 0) continue;
+        ::close(fd);
+        fs::copy_file(it->path(), pattern, fs::copy_options::overwrite_existing, ec);
+        fs::rename(pattern, pattern + ".jsonl", ec);
+    }
+}
+
+}  // namespace
+
 TempFolder::~TempFolder() {
     std::error_code ec;
     if (!previous_.empty()) fs::current_path(previous_, ec);
+    collect_learning_records(path_);
     fs::remove_all(path_, ec);
 }
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <array>
 #include <string>
 #include <vector>
@@ -173,6 +175,52 @@ TEST(PrintedReport, NineteenLinesByteForByte) {
     std::string joined;
     for (const std::string& line : expected) joined += line;
     EXPECT_EQ(printed_report(name, counts), joined);
+}
+
+// What a student gets on paper: 22 lines, 16 of them with text.
+TEST(PrintedReport, TwentyTwoLinesOnPaper) {
+    std::vector<int> answers = answers_from(answers_62);
+    const std::string text = printed_report("Ann Lee\n", compute_analysis(answers, fixture_data()));
+    std::vector<std::string> lines;
+    for (std::size_t start = 0, end; (end = text.find('\n', start)) != std::string::npos; start = end + 1)
+        lines.push_back(text.substr(start, end - start));
+    EXPECT_EQ(lines.size(), 22u);
+    EXPECT_EQ(text.back(), '\n');
+    EXPECT_EQ(std::count_if(lines.begin(), lines.end(), [](const std::string& l) { return !l.empty(); }), 16);
+}
+
+// The name goes to the printer in UTF-8, a control byte as its glyph; a name
+// line that was cut before its line end keeps its one line feed fewer.
+TEST(PrintedReport, TheNameLineInUtf8) {
+    std::vector<int> answers = answers_from(answers_62);
+    const AnalysisCounts counts = compute_analysis(answers, fixture_data());
+    struct Case {
+        const char* name_line;
+        const char* printed;
+    } cases[] = {
+        {"Ann Lee\n", "STUDENT: Ann Lee\n\n\n"},
+        {"Zo\x89 M\x81ller\n", "STUDENT: Zo\u00EB M\u00FCller\n\n\n"},
+        {"Ann\x1b[2J\x0c\n", "STUDENT: Ann\u2190[2J\u2640\n\n\n"},
+        {"Abcdefghij Klmnopqrstuv", "STUDENT: Abcdefghij Klmnopqrstuv\n\n"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(printed_report_lines(c.name_line, counts)[1], c.printed) << c.name_line;
+}
+
+TEST(PrintedReport, TheJobTitleNamesTheStudent) {
+    struct Case {
+        const char* name_line;
+        const char* title;
+    } cases[] = {
+        {"Ann Lee\n", "ZEL ENGLISH - Score & Analysis - Ann Lee"},
+        {"Ann Lee   \n", "ZEL ENGLISH - Score & Analysis - Ann Lee"},
+        {"Alexandra Montgomery-B", "ZEL ENGLISH - Score & Analysis - Alexandra Montgomery-B"},
+        // Code page 437 letters, as name entry stores them, in UTF-8.
+        {"Zo\x89 M\x81ller\n", "ZEL ENGLISH - Score & Analysis - Zo\u00EB M\u00FCller"},
+        // A control byte from a damaged file shows as its glyph, never as itself.
+        {"Ann\x1b[2J\n", "ZEL ENGLISH - Score & Analysis - Ann\u2190[2J"},
+        {"\n", "ZEL ENGLISH - Score & Analysis"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(print_job_title(c.name_line), c.title) << c.name_line;
 }
 
 TEST(ScreenReport, TableRowsAreSixtySixCharactersUnderTheirHeads) {

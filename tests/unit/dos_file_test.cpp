@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
+#include <string>
 #include <vector>
 
 #include "course_folder.h"
@@ -88,7 +89,7 @@ TEST(TextFileStream, ReadingStopsAtTheBound) {
 TEST(AtomicWrite, ReplacesTheFileWithDosBytesAndLeavesNoTemporaryBehind) {
     testing::CourseFolder folder;
     folder.write("se_zel.dat", "old");
-    ASSERT_EQ(write_text_file_atomic("se_zel.dat", "new\nfile"), 0);
+    ASSERT_FALSE(write_text_file_atomic("se_zel.dat", "new\nfile"));
     EXPECT_EQ(folder.read("se_zel.dat"), "new\r\nfile");
     int entries = 0;
     for (auto& e : std::filesystem::directory_iterator(folder.path())) (void)e, ++entries;
@@ -99,7 +100,7 @@ TEST(AtomicWrite, TheNewFileKeepsTheOldOnesPermissions) {
     testing::CourseFolder folder;
     folder.write("se_zel.dat", "old");
     std::filesystem::permissions(folder.path() / "se_zel.dat", std::filesystem::perms(0640));
-    ASSERT_EQ(write_text_file_atomic("se_zel.dat", "new"), 0);
+    ASSERT_FALSE(write_text_file_atomic("se_zel.dat", "new"));
     EXPECT_EQ(std::filesystem::status(folder.path() / "se_zel.dat").permissions(), std::filesystem::perms(0640));
 }
 
@@ -113,7 +114,7 @@ TEST(BinaryFile, ReadingStopsAtTheLimit) {
 
 TEST(AtomicWrite, FailureLeavesTheOldFileAsItWas) {
     testing::CourseFolder folder;
-    EXPECT_NE(write_text_file_atomic("no-such-folder/se_zel.dat", "x"), 0);
+    EXPECT_EQ(write_text_file_atomic("no-such-folder/se_zel.dat", "x"), std::errc::no_such_file_or_directory);
 }
 
 namespace fs = std::filesystem;
@@ -135,12 +136,12 @@ TEST(AtomicWrite, ALinkStaysALinkAndTheFileItNamesIsReplacedInItsOwnFolder) {
     fs::create_symlink("deeper/scores", folder.path() / "data" / "hop");   // relative to its own folder
     fs::create_symlink("data/hop", folder.path() / "se_zel.dat");          // a chain of two links
     fs::create_symlink("data/not-yet", folder.path() / "dangling.dat");
-    ASSERT_EQ(write_text_file_atomic("se_zel.dat", "new\n"), 0);
+    ASSERT_FALSE(write_text_file_atomic("se_zel.dat", "new\n"));
     EXPECT_TRUE(fs::is_symlink(folder.path() / "se_zel.dat"));
     EXPECT_TRUE(fs::is_symlink(folder.path() / "data" / "hop"));
     EXPECT_EQ(folder.read("data/deeper/scores"), "new\r\n");
     EXPECT_EQ(listing(folder.path() / "data" / "deeper"), "scores\n");
-    ASSERT_EQ(write_text_file_atomic("dangling.dat", "made"), 0);
+    ASSERT_FALSE(write_text_file_atomic("dangling.dat", "made"));
     EXPECT_TRUE(fs::is_symlink(folder.path() / "dangling.dat"));
     EXPECT_EQ(folder.read("data/not-yet"), "made");
 }
@@ -158,7 +159,7 @@ TEST(AtomicWrite, TemporaryFilesOfSavesThatNeverFinishedAreRemoved) {
     folder.write("se_zel.dat.tmp-j0k1l2", "not of this writer's naming");
     folder.write("other.dat.tmp-" + std::to_string(gone) + "-m3n4o5", "another file's");
     folder.write("se_zel.dat", "old");
-    ASSERT_EQ(write_text_file_atomic("se_zel.dat", "new"), 0);
+    ASSERT_FALSE(write_text_file_atomic("se_zel.dat", "new"));
     EXPECT_EQ(listing(folder.path()), "other.dat.tmp-" + std::to_string(gone) + "-m3n4o5\n"
                                       "se_zel.dat\n"
                                       "se_zel.dat.tmp-1-g7h8i9\n"
@@ -169,15 +170,16 @@ TEST(AtomicWrite, AFolderOrAFifoIsNeverReplaced) {
     testing::CourseFolder folder;
     fs::create_directory(folder.path() / "adir");
     ASSERT_EQ(::mkfifo("afifo", 0600), 0);
-    EXPECT_EQ(write_text_file_atomic("adir", "x"), EISDIR);
-    EXPECT_EQ(write_text_file_atomic("afifo", "x"), EINVAL);
+    EXPECT_EQ(write_text_file_atomic("adir", "x"), std::errc::is_a_directory);
+    EXPECT_EQ(write_text_file_atomic("afifo", "x"), std::errc::invalid_argument);
     EXPECT_TRUE(fs::is_fifo(folder.path() / "afifo"));
     EXPECT_EQ(listing(folder.path()), "adir\nafifo\n");
 }
 
 // A folder the student may not write in, holding a score file the student
-// may write (a teacher's folder): the file is written in place. In a sticky
-// folder the file of another owner cannot be replaced, only written.
+// may write (a teacher's folder): the file is written in place, the rest of
+// the longer old file covered by end-of-file marks. In a sticky folder the
+// file of another owner cannot be replaced (nor its owner kept), only written.
 TEST(AtomicWrite, AWritableFileInAFolderThatTakesNoNewFileIsWrittenInPlace) {
     struct Case {
         const char* name;
@@ -196,18 +198,57 @@ TEST(AtomicWrite, AWritableFileInAFolderThatTakesNoNewFileIsWrittenInPlace) {
         testing::CourseFolder folder;
         fs::permissions(folder.path(), fs::perms(0755));
         fs::create_directory(folder.path() / "class");
-        folder.write("class/se_zel.dat", "an older, longer score file");
+        const std::string old_file = "an older, longer score file";
+        folder.write("class/se_zel.dat", old_file);
         fs::permissions(folder.path() / "class" / "se_zel.dat", fs::perms(0666));
         fs::permissions(folder.path() / "class", c.folder_mode);
         testing::PlainUserRun run = testing::run_as_plain_user([] {
-            return write_text_file_atomic("class/se_zel.dat", "new\nfile");
+            return write_text_file_atomic("class/se_zel.dat", "new\nfile").value();
         });
         fs::permissions(folder.path() / "class", fs::perms(0755));
         if (!run.ran) GTEST_SKIP() << run.why;
         EXPECT_EQ(run.status, 0);
-        EXPECT_EQ(folder.read("class/se_zel.dat"), "new\r\nfile");
+        EXPECT_EQ(folder.read("class/se_zel.dat"), "new\r\nfile" + std::string(old_file.size() - 9, '\x1A'));
+        EXPECT_EQ(TextFile("class/se_zel.dat").status(), FileStatus::ok);
+        EXPECT_EQ(from_dos_text(folder.read("class/se_zel.dat")), "new\nfile");
         EXPECT_EQ(listing(folder.path() / "class"), "se_zel.dat\n");
     }
+}
+
+// The writer fed piece by piece (a report too large to hold whole) takes the
+// same way as the one given its bytes at once: replaced whole, through a
+// link of the writer's own; a folder that takes no new file gets nothing (no
+// in-place form for anything but a score file) and the old file stays whole.
+int write_in_pieces(const std::string& path, const std::vector<std::string>& pieces) {
+    return write_file_atomic_streamed(path, [&pieces](const ByteSink& sink) {
+               for (const std::string& piece : pieces)
+                   if (!sink(piece)) return;
+           }).value();
+}
+
+TEST(AtomicWrite, PiecesMadeOneByOneAreWrittenAsOneFile) {
+    testing::CourseFolder folder;
+    folder.write("report.csv", "an older and much longer report");
+    fs::create_symlink("report.csv", folder.path() / "link.csv");
+    ASSERT_EQ(write_in_pieces("link.csv", {"a,b\r\n", std::string(100000, 'x'), "\r\n"}), 0);
+    EXPECT_TRUE(fs::is_symlink(folder.path() / "link.csv"));
+    EXPECT_EQ(folder.read("report.csv"), "a,b\r\n" + std::string(100000, 'x') + "\r\n");
+    EXPECT_EQ(listing(folder.path()), "link.csv\nreport.csv\n");
+    EXPECT_EQ(write_in_pieces("no-such-folder/r.csv", {"x"}), ENOENT);
+
+    testing::CourseFolder shared;
+    fs::permissions(shared.path(), fs::perms(0755));
+    fs::create_directory(shared.path() / "out");
+    shared.write("out/r.csv", "an older, longer report");
+    fs::permissions(shared.path() / "out" / "r.csv", fs::perms(0666));
+    fs::permissions(shared.path() / "out", fs::perms(0555));
+    testing::PlainUserRun run =
+        testing::run_as_plain_user([] { return write_in_pieces("out/r.csv", {"new", ",", "report"}); });
+    fs::permissions(shared.path() / "out", fs::perms(0755));
+    if (!run.ran) GTEST_SKIP() << run.why;
+    EXPECT_EQ(run.status, EACCES);
+    EXPECT_EQ(shared.read("out/r.csv"), "an older, longer report");
+    EXPECT_EQ(listing(shared.path() / "out"), "r.csv\n");
 }
 
 TEST(AtomicWrite, AFileThatMayNotBeWrittenIsRefusedAsAPlainUser) {
@@ -215,7 +256,7 @@ TEST(AtomicWrite, AFileThatMayNotBeWrittenIsRefusedAsAPlainUser) {
     fs::permissions(folder.path(), fs::perms(0777));
     folder.write("se_zel.dat", "old");
     fs::permissions(folder.path() / "se_zel.dat", fs::perms(0444));
-    testing::PlainUserRun run = testing::run_as_plain_user([] { return write_text_file_atomic("se_zel.dat", "new"); });
+    testing::PlainUserRun run = testing::run_as_plain_user([] { return write_text_file_atomic("se_zel.dat", "new").value(); });
     if (!run.ran) GTEST_SKIP() << run.why;
     EXPECT_EQ(run.status, EACCES);
     EXPECT_EQ(folder.read("se_zel.dat"), "old");

@@ -4,15 +4,19 @@
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
 #include "course_folder.h"
+#include "folder_lock.h"
 #include "launcher_options.h"
-#include "os_services.h"
+#include "plain_user.h"
+#include "learning_record.h"
 #include "student_folder.h"
 
 namespace zel::launcher {
@@ -174,15 +178,15 @@ TEST(StudentFolderSetUp, FirstRunCopiesTheCourseAndWritesAFreshScoreFile) {
     EXPECT_EQ(t.student_file("se_zel.dat"), fresh_score_file("none"));
 }
 
-TEST(StudentFolderSetUp, LaterRunsKeepTheScoreFileAndCopyOnlyForANewStamp) {
+TEST(StudentFolderSetUp, LaterRunsKeepTheScoreFileAndCopyForANewStampOnly) {
     InstalledAndStudent t;
     update_course_files(t.installed, t.student);
     ensure_score_file(t.student);
     const std::string scores = "Ann Lee\r\n1234\r\n1234\r\n1\r\n99\r\n3900000";
     t.root.write("student/se_zel.dat", scores);
 
-    // The same stamp: nothing is copied, nothing written.
-    t.root.write("installed/menu1.hlp", "changed without a new stamp\r\n");
+    // The same stamp: files of the same size are left as they are, nothing written.
+    t.root.write("installed/menu1.hlp", "MENU HELP\r\n");
     EXPECT_FALSE(update_course_files(t.installed, t.student));
     EXPECT_FALSE(ensure_score_file(t.student));
     EXPECT_EQ(t.student_file("menu1.hlp"), "menu help\r\n");
@@ -193,12 +197,58 @@ TEST(StudentFolderSetUp, LaterRunsKeepTheScoreFileAndCopyOnlyForANewStamp) {
     t.root.write("installed/se_zel.dat", fresh_score_file("none"));
     EXPECT_TRUE(update_course_files(t.installed, t.student));
     EXPECT_FALSE(ensure_score_file(t.student));
-    EXPECT_EQ(t.student_file("menu1.hlp"), "changed without a new stamp\r\n");
+    EXPECT_EQ(t.student_file("menu1.hlp"), "MENU HELP\r\n");
     EXPECT_EQ(t.student_file("course.version"), "1.1 bbb\n");
     EXPECT_EQ(t.student_file("se_zel.dat"), scores);
 
     reset_score_file(t.student);
     EXPECT_EQ(t.student_file("se_zel.dat"), fresh_score_file("none"));
+    // The cleared file starts a new attempt in the learning record.
+    record_new_attempt(t.student);
+    std::vector<JsonValue> record = read_learning_record((t.student / learning_record_file_name).string());
+    ASSERT_EQ(record.size(), 1u);
+    EXPECT_EQ(record[0]["verb"]["id"].text(), "http://adlnet.gov/expapi/verbs/initialized");
+    EXPECT_EQ(record[0]["context"]["extensions"][record_extension::mode].text(), "reset");
+}
+
+// Between upgrades a course file may go missing or be changed in the
+// student's folder; each start puts back what a cheap look finds wrong, as a
+// file of its own (a link in its place is replaced, its target left alone).
+TEST(StudentFolderSetUp, EachStartRestoresACourseFileThatIsMissingOrDifferent) {
+    struct Case {
+        const char* what;
+        void (*damage)(InstalledAndStudent&);
+    } cases[] = {
+        {"deleted", [](InstalledAndStudent& t) { fs::remove(t.student / "menu1.hlp"); }},
+        {"cut short", [](InstalledAndStudent& t) { t.root.write("student/menu1.hlp", "menu"); }},
+        {"a link to the student's notes",
+         [](InstalledAndStudent& t) {
+             fs::remove(t.student / "menu1.hlp");
+             fs::create_symlink(t.root.path() / "notes.txt", t.student / "menu1.hlp");
+         }},
+        {"the stamp a link", [](InstalledAndStudent& t) {
+             fs::remove(t.student / "course.version");
+             fs::create_symlink(t.installed / "course.version", t.student / "course.version");
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        InstalledAndStudent t;
+        t.root.write("notes.txt", "my notes, as long as the help");
+        update_course_files(t.installed, t.student);
+        ensure_score_file(t.student);
+        const std::string scores = "Ann Lee\r\n1234\r\n1234\r\n1\r\n99\r\n3900000";
+        t.root.write("student/se_zel.dat", scores);
+        c.damage(t);
+        EXPECT_TRUE(update_course_files(t.installed, t.student));
+        for (const char* name : {"menu1.hlp", "course.version"}) {
+            EXPECT_FALSE(fs::is_symlink(t.student / name)) << name;
+            EXPECT_EQ(t.student_file(name), t.root.read(std::string("installed/") + name)) << name;
+        }
+        EXPECT_EQ(t.root.read("notes.txt"), "my notes, as long as the help");
+        EXPECT_EQ(t.student_file("se_zel.dat"), scores);
+        EXPECT_FALSE(update_course_files(t.installed, t.student));   // all in order now
+    }
 }
 
 TEST(FolderLockTest, OneHolderAtATimeAndFreeAgainWhenReleased) {
@@ -219,6 +269,131 @@ TEST(FolderLockTest, OneHolderAtATimeAndFreeAgainWhenReleased) {
     EXPECT_FALSE(nowhere.held());
     EXPECT_FALSE(nowhere.busy());
     EXPECT_EQ(nowhere.error(), ENOENT);
+}
+
+// A lock file is truncated for the holder's number only when it is a
+// regular file of one name, the running account's or the folder owner's: a
+// link (or a second name) planted there would otherwise cut the file it
+// names down to a process number.
+TEST(FolderLockTest, ALockFileThatIsNotAPlainFileOfOurOwnIsLeftAlone) {
+    struct Case {
+        const char* what;
+        void (*plant)(const fs::path& lock, const fs::path& notes);
+        bool needs_root;
+    } cases[] = {
+        {"a link to the student's notes",
+         [](const fs::path& lock, const fs::path& notes) { fs::create_symlink(notes, lock); }, false},
+        {"a second name of the notes",
+         [](const fs::path& lock, const fs::path& notes) { fs::create_hard_link(notes, lock); }, false},
+        {"a FIFO", [](const fs::path& lock, const fs::path&) { ASSERT_EQ(::mkfifo(lock.c_str(), 0600), 0); },
+         false},
+        {"another account's file",
+         [](const fs::path& lock, const fs::path&) {
+             std::ofstream(lock) << "x";
+             ASSERT_EQ(::chown(lock.c_str(), 2001, 2001), 0);
+         },
+         true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.needs_root && !zel::testing::running_as_root()) continue;
+        CourseFolder root;
+        root.write("notes.txt", "my notes");
+        const fs::path lock = root.path() / "zel-english.lock";
+        c.plant(lock, root.path() / "notes.txt");
+        FolderLock taken(lock.string());
+        EXPECT_FALSE(taken.held());
+        EXPECT_TRUE(taken.untrusted());
+        EXPECT_EQ(root.read("notes.txt"), "my notes");
+    }
+}
+
+// The program that took the lock may end while a child it started still
+// holds it: the message names a process that is alive and has the lock.
+TEST(FolderLockTest, ABusyLockNamesAHolderThatIsAlive) {
+    CourseFolder root;
+    const std::string lock_file = (root.path() / "zel-english.lock").string();
+    int pid_pipe[2], hold_pipe[2];
+    ASSERT_EQ(::pipe(pid_pipe), 0);
+    ASSERT_EQ(::pipe(hold_pipe), 0);
+    const pid_t taker = ::fork();
+    if (taker == 0) {
+        FolderLock lock(lock_file);
+        if (!lock.held()) ::_exit(1);
+        const pid_t child = ::fork();
+        if (child == 0) {   // keeps the lock until the test closes the pipe
+            ::close(hold_pipe[1]);
+            char b;
+            while (::read(hold_pipe[0], &b, 1) > 0) {
+            }
+            ::_exit(0);
+        }
+        ::write(pid_pipe[1], &child, sizeof child);
+        ::_exit(0);         // the taker ends; its number stays in the lock file
+    }
+    ::close(hold_pipe[0]);
+    int status = 0;
+    ::waitpid(taker, &status, 0);
+    pid_t child = 0;
+    ASSERT_EQ(::read(pid_pipe[0], &child, sizeof child), static_cast<ssize_t>(sizeof child));
+    {
+        FolderLock second(lock_file);
+        EXPECT_TRUE(second.busy());
+        EXPECT_EQ(second.holder(), static_cast<long>(child));
+        EXPECT_NE(root.read("zel-english.lock"), std::to_string(child) + "\n");   // the taker's number
+    }
+    ::close(hold_pipe[1]);
+    for (int tries = 0; tries < 500 && !FolderLock(lock_file).held(); ++tries) ::usleep(10000);
+    EXPECT_TRUE(FolderLock(lock_file).held());
+    ::close(pid_pipe[0]);
+    ::close(pid_pipe[1]);
+}
+
+// The folder must be the student's own and writable by the student only;
+// a folder the launcher makes is 0700 and its fresh score file 0600.
+TEST(PrepareFolder, AFolderOthersMayWriteInOrThatIsAnothersIsRefused) {
+    CourseFolder root;
+    const fs::path made = root.path() / "made" / "zel-english";
+    prepare_folder(made);
+    EXPECT_TRUE(ensure_score_file(made));
+    EXPECT_EQ(fs::status(made).permissions() & fs::perms::all, fs::perms::owner_all);
+    EXPECT_EQ(fs::status(made / "se_zel.dat").permissions() & fs::perms::all,
+              fs::perms::owner_read | fs::perms::owner_write);
+
+    struct Case {
+        const char* what;
+        fs::perms mode;
+        std::string refusal;
+    } cases[] = {
+        {"others may write", fs::perms(0777), "others may write in it (mode 0777)"},
+        {"its group may write", fs::perms(0770), "its group may write in it (mode 0770)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const fs::path folder = root.path() / c.what;
+        fs::create_directory(folder);
+        fs::permissions(folder, c.mode);
+        try {
+            prepare_folder(folder);
+            ADD_FAILURE() << "taken";
+        } catch (const LauncherError& e) {
+            EXPECT_NE(std::string(e.what()).find(c.refusal), std::string::npos) << e.what();
+        }
+    }
+    // Root's folder, to a plain user: refused, whatever its mode.
+    fs::permissions(root.path(), fs::perms(0755));
+    fs::create_directory(root.path() / "roots");
+    zel::testing::PlainUserRun run = zel::testing::run_as_plain_user([&root] {
+        try {
+            prepare_folder(root.path() / "roots");
+        } catch (const LauncherError& e) {
+            return std::string(e.what()).find("it belongs to another account") != std::string::npos ? 0 : 2;
+        }
+        return 1;
+    });
+    if (zel::testing::running_as_root() && run.ran) {
+        EXPECT_EQ(run.status, 0);
+    }
 }
 
 }  // namespace

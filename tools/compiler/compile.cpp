@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdio>
-#include <cstring>
 #include <filesystem>
 #include <set>
 #include <sstream>
@@ -560,8 +559,8 @@ void copy_score_file(const fs::path& src, const fs::path& dst, Findings& out) {
         out.error(score, 0, "missing starting score file");
         return;
     }
-    if (int err = write_file_atomic((dst / "se_zel.dat").string(), *bytes))
-        out.error((dst / "se_zel.dat").string(), 0, std::string("cannot write: ") + std::strerror(err));
+    if (std::error_code err = write_file_atomic((dst / "se_zel.dat").string(), *bytes))
+        out.error((dst / "se_zel.dat").string(), 0, "cannot write: " + err.message());
 }
 
 }  // namespace
@@ -580,8 +579,8 @@ void compile_course(const std::string& src_dir, const std::string& out_dir, Find
     for (int k = 1; k <= test_files; ++k)
         if (!compile_test_file(k, src, dst, all, out, summary)) all_ok = false;
     if (all_ok && static_cast<int>(all.size()) == test_questions) {
-        if (int err = write_text_file_atomic((dst / "ze_zel.dat").string(), key_file_text(all)))
-            out.error((dst / "ze_zel.dat").string(), 0, std::string("cannot write: ") + std::strerror(err));
+        if (std::error_code err = write_text_file_atomic((dst / "ze_zel.dat").string(), key_file_text(all)))
+            out.error((dst / "ze_zel.dat").string(), 0, "cannot write: " + err.message());
     } else {
         out.warning((dst / "ze_zel.dat").string(), 0, "not written: it needs all 75 questions without errors");
     }

@@ -1,6 +1,5 @@
 #include "sources.h"
 
-#include <cstring>
 #include <fstream>
 #include <sstream>
 
@@ -146,8 +145,8 @@ std::optional<std::string> read_source_file(const std::string& path) {
 void write_data_lines(const std::string& path, const std::vector<std::string>& lines, Findings& out) {
     std::string text;
     for (const std::string& l : lines) text += l + "\n";
-    if (int err = write_text_file_atomic(path, text))
-        out.error(path, 0, std::string("cannot write: ") + std::strerror(err));
+    if (std::error_code err = write_text_file_atomic(path, text))
+        out.error(path, 0, "cannot write: " + err.message());
 }
 
 }  // namespace zel::tools

@@ -1,8 +1,8 @@
 // zel-english: the student's one command. Sets up the student's own course
-// folder from the installed course, locks it for this run and replaces
-// itself with the course's first program, started in that folder: the
-// menu of the full-screen course, or the line mode (--plain, or a terminal
-// that cannot place the cursor).
+// folder from the installed course, locks it for this run and starts the
+// course's first program in that folder, then ends as the course did. The
+// first program is the menu of the full-screen course, or the line mode
+// (--plain, or a terminal that cannot place the cursor).
 #include <cctype>
 #include <cstdlib>
 #include <iostream>
@@ -10,10 +10,12 @@
 #include <system_error>
 #include <vector>
 
+#include "course_run.h"
+#include "file_facts.h"
+#include "folder_lock.h"
 #include "installation.h"
-#include "launch.h"
 #include "launcher_options.h"
-#include "os_services.h"
+#include "printable_text.h"
 #include "student_folder.h"
 #include "terminal_type.h"
 
@@ -34,7 +36,7 @@ fs::path chosen_folder(const LauncherOptions& options) {
 
 // The question before a reset; only "y" or "yes" clears the file.
 bool confirm_reset(const fs::path& folder) {
-    std::cout << "Clear the score file in " << folder.string()
+    std::cout << "Clear the score file in " << printable_text(folder.string())
               << "?\nThe name, the test clock and every answer start again. [y/N] " << std::flush;
     std::string answer;
     if (!std::getline(std::cin, answer)) {
@@ -55,12 +57,16 @@ int run(const LauncherOptions& options) {
     fs::path folder = chosen_folder(options);
     prepare_folder(folder);
 
-    FolderLock lock((folder / lock_file_name).string());
+    const std::string lock_file = (folder / lock_file_name).string();
+    FolderLock lock(lock_file);
     if (lock.busy()) {
         std::string who = lock.holder() > 0 ? ", process " + std::to_string(lock.holder()) : "";
         throw LauncherError("the course is already running for this folder (" + folder.string() +
                             who + ")");
     }
+    if (lock.untrusted())
+        throw LauncherError("will not use the lock file " + lock_file +
+                            ": it is a link, or not a plain file of this account (remove it and start again)");
     if (!lock.held())
         throw LauncherError("cannot lock the course folder " + folder.string() + ": " +
                             std::generic_category().message(lock.error()));
@@ -71,6 +77,7 @@ int run(const LauncherOptions& options) {
     if (options.action == Action::reset) {
         if (confirm_reset(folder)) {
             reset_score_file(folder);
+            record_new_attempt(folder);
             std::cout << "The score file is cleared.\n";
         } else {
             std::cout << "The score file is left as it was.\n";
@@ -81,10 +88,12 @@ int run(const LauncherOptions& options) {
     std::error_code ec;
     fs::current_path(folder, ec);
     if (ec) throw LauncherError("cannot enter " + folder.string() + ": " + ec.message());
-    // The lock file stays open through the exec: the course holds the lock.
+    // The course inherits the open lock file: the lock lasts while it runs.
     const fs::path program = line_mode ? installation.line_mode_program() : installation.start_program();
-    int error = replace_program(program.string(), {program.filename().string()});
-    throw LauncherError("cannot start " + program.string() + ": " + std::generic_category().message(error));
+    CourseEnd end = run_course(program.string(), {program.filename().string()});
+    if (end.error != 0)
+        throw LauncherError("cannot start " + program.string() + ": " + std::generic_category().message(end.error));
+    return end.status;
 }
 
 }  // namespace
@@ -93,9 +102,10 @@ int run(const LauncherOptions& options) {
 
 int main(int argc, char** argv) {
     using namespace zel::launcher;
+    using zel::printable_text;
     ParsedOptions parsed = parse_options(std::vector<std::string>(argv + 1, argv + argc));
     if (!parsed.error.empty()) {
-        std::cerr << "zel-english: " << parsed.error << " (see zel-english --help)\n";
+        std::cerr << "zel-english: " << printable_text(parsed.error) << " (see zel-english --help)\n";
         return 1;
     }
     switch (parsed.options.action) {
@@ -111,9 +121,9 @@ int main(int argc, char** argv) {
     try {
         return run(parsed.options);
     } catch (const LauncherError& e) {
-        std::cerr << "zel-english: " << e.what() << "\n";
+        std::cerr << "zel-english: " << printable_text(e.what()) << "\n";
     } catch (const fs::filesystem_error& e) {
-        std::cerr << "zel-english: " << e.what() << "\n";
+        std::cerr << "zel-english: " << printable_text(e.what()) << "\n";
     }
     return 1;
 }

@@ -5,6 +5,8 @@
 
 #include "cp437.h"
 #include "dos_file.h"
+#include "printable_text.h"
+#include "file_facts.h"
 #include "score_file.h"
 
 namespace zel::class_report {
@@ -12,30 +14,11 @@ namespace zel::class_report {
 namespace {
 
 constexpr int longest_name = 22;
+// Far more than any program of the course writes (a name, four numbers and
+// 85 answers): the rest of a larger file is not read.
+constexpr std::size_t longest_score_file = 4096;
 
 bool is_answer_code(char c) { return (c >= '0' && c <= '4') || c == '9'; }
-
-// The length of the UTF-8 sequence that starts at `i`, or 0 when it is not one.
-std::size_t utf8_sequence(const std::string& s, std::size_t i) {
-    const unsigned char lead = static_cast<unsigned char>(s[i]);
-    std::size_t length = lead < 0x80 ? 1 : lead >= 0xC2 && lead <= 0xDF ? 2 : lead >= 0xE0 && lead <= 0xEF ? 3
-                                        : lead >= 0xF0 && lead <= 0xF4 ? 4 : 0;
-    if (length == 0 || i + length > s.size()) return 0;
-    for (std::size_t k = 1; k < length; ++k)
-        if ((static_cast<unsigned char>(s[i + k]) & 0xC0) != 0x80) return 0;
-    return length;
-}
-
-bool plain_utf8(const std::string& s) {
-    for (std::size_t i = 0; i < s.size();) {
-        const unsigned char c = static_cast<unsigned char>(s[i]);
-        if (c < 0x20 || c == 0x7F) return false;
-        const std::size_t length = utf8_sequence(s, i);
-        if (length == 0) return false;
-        i += length;
-    }
-    return true;
-}
 
 std::string text_problem(const std::string& text, const ScoreFileShape& shape, const ScoreRecord& record) {
     if (text.empty()) return "the file is empty";
@@ -64,7 +47,7 @@ Group group_of(int status) {
 std::string display_name(const std::string& name_line) {
     std::string name = name_line;
     if (!name.empty() && name.back() == '\n') name.pop_back();
-    return plain_utf8(name) ? name : cp437_to_utf8(name);
+    return is_printable_utf8(name) ? name : cp437_to_utf8(name);
 }
 
 ReadOutcome scores_from_text(const std::string& text) {
@@ -77,17 +60,17 @@ ReadOutcome scores_from_text(const std::string& text) {
     scores.name = display_name(record.name);
     scores.status = record.status;
     for (int q = 0; q < scored_questions; ++q)
-        scores.answers[static_cast<std::size_t>(q)] = record.answers[static_cast<std::size_t>(q)];
+        scores.answers[static_cast<std::size_t>(q)] = static_cast<std::uint8_t>(record.answers[static_cast<std::size_t>(q)]);
     outcome.scores = std::move(scores);
     return outcome;
 }
 
 ReadOutcome read_student_scores(const std::string& path) {
-    TextFile file(path);
-    if (!file.is_open()) return {std::nullopt, std::generic_category().message(file.error())};
-    std::string text;
-    for (int c; (c = file.get_char()) >= 0;) text += static_cast<char>(c);
-    ReadOutcome outcome = scores_from_text(text);
+    std::string bytes;
+    int error = 0;
+    if (!read_small_file(path, longest_score_file, bytes, error))
+        return {std::nullopt, std::generic_category().message(error)};
+    ReadOutcome outcome = scores_from_text(from_dos_text(bytes));
     if (outcome.scores) {
         const std::filesystem::path absolute = std::filesystem::absolute(path).lexically_normal();
         outcome.scores->file = absolute.string();

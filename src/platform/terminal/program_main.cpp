@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <exception>
 #include <string>
+#include <vector>
 
 #include "terminal_console.h"
 
@@ -23,6 +24,7 @@ int run_on_terminal(int argc, char** argv, int (*body)(Console&, int argc, char*
     int status = 0;
     std::string text;
     int small_rows = 0, small_cols = 0;
+    std::vector<std::string> notes;
     try {
         TerminalConsole console(printer);
         try {
@@ -41,6 +43,7 @@ int run_on_terminal(int argc, char** argv, int (*body)(Console&, int argc, char*
             small_rows = console.too_small_rows();
             small_cols = console.too_small_cols();
         }
+        notes = console.exit_notes();
         console.restore();
     } catch (const std::exception& e) {
         // The terminal could not be taken over.
@@ -52,6 +55,7 @@ int run_on_terminal(int argc, char** argv, int (*body)(Console&, int argc, char*
         std::printf("zel: this terminal is %d x %d; ZEL ENGLISH needs 80 x 25.\n", small_cols, small_rows);
     }
     std::fflush(stdout);
+    for (const std::string& note : notes) std::fprintf(stderr, "%s\n", note.c_str());
     return status;
 }
 

@@ -13,8 +13,9 @@ SignalState sig_state;
 
 namespace {
 
-constexpr int caught_signals[caught_count] = {SIGHUP, SIGTERM, SIGINT, SIGQUIT, SIGWINCH, SIGTSTP,
-                                              SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT};
+constexpr int caught_signals[caught_count] = {SIGHUP,  SIGTERM,   SIGINT,  SIGQUIT, SIGUSR1, SIGUSR2,
+                                              SIGALRM, SIGVTALRM, SIGPROF, SIGXCPU, SIGWINCH, SIGTSTP,
+                                              SIGSEGV, SIGBUS,    SIGFPE,  SIGILL,  SIGABRT};
 
 void wake_up() {
     int saved = errno;
@@ -84,14 +85,17 @@ void install_handlers() {
         sa.sa_flags = 0;
         switch (sig) {
             // Ctrl-C and Ctrl-\ ask the program to stop as SIGTERM does: a
-            // program that saves its work on a hang-up saves it then too.
+            // program that saves its work on a hang-up saves it then too. So
+            // do the other signals that would end it (timers, a CPU limit,
+            // the user signals): their default would lose the work.
             case SIGHUP: case SIGTERM: case SIGINT: case SIGQUIT:
+            case SIGUSR1: case SIGUSR2: case SIGALRM: case SIGVTALRM: case SIGPROF: case SIGXCPU:
                 sa.sa_handler = on_stop_request;
                 sa.sa_flags = SA_RESTART;
                 break;
             case SIGWINCH: sa.sa_handler = on_resize; sa.sa_flags = SA_RESTART; break;
             case SIGTSTP: sa.sa_handler = SIG_IGN; break;   // no job control: DOS had none
-            default: sa.sa_handler = on_fault; break;
+            default: sa.sa_handler = on_fault; break;   // a crash: no save from a broken state
         }
         sigaction(sig, &sa, nullptr);
     }

@@ -11,7 +11,7 @@
 
 namespace zel::terminal_signals {
 
-constexpr int caught_count = 11;
+constexpr int caught_count = 17;
 
 struct SignalState {
     int tty_fd = -1;

@@ -3,6 +3,8 @@
 
 #include <string>
 
+#include "cp437.h"
+#include "learning_record.h"
 #include "score_file.h"
 #include "screen.h"
 #include "selector.h"
@@ -64,6 +66,13 @@ struct NameEntry {
         return run_selector(screen, s) == choice_yes;
     }
 
+    // A cleared score file starts a new attempt: the learning record says so.
+    void record_new_attempt(const std::string& name) {
+        LearningRecord record(this_learner(name));
+        record.on_failure = [this](const std::string& note) { screen.console.note_at_exit(note); };
+        record.add(Verb::initialized, test_activity(), std::nullopt, Setting{.mode = "name-entry"}, screen.console.now());
+    }
+
     void show_message(const char* text) {
         screen.open_window(message_window);
         screen.window_xy(message_window, 12, 30);
@@ -122,6 +131,7 @@ struct NameEntry {
             screen.clear_window(page_window);
             show_message("U P D A T I N G");
             write_scores(screen, reset_record(name), question_total);
+            record_new_attempt(name);
             exit_program(status::regular);
         }
     }

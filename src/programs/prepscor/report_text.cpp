@@ -3,6 +3,8 @@
 #include <cstdarg>
 #include <cstdio>
 
+#include "cp437.h"
+
 namespace zel {
 
 namespace {
@@ -19,6 +21,15 @@ std::string formatted(const char* format, ...) {
 std::string printed_row(const char* name, int questions, int correct) {
     return formatted(" %s        %2d        %2d     %5.1f%s", name, questions, correct,
                      static_cast<double>(percent(correct, questions)), "\n");
+}
+
+// The name line for the printer: its code page 437 characters in UTF-8, as
+// CUPS's text filter reads a text job (a control byte goes as its glyph,
+// never as itself); its own line end stays.
+std::string printed_name_line(const std::string& name) {
+    const bool ended = !name.empty() && name.back() == '\n';
+    const std::string text = cp437_to_utf8(ended ? name.substr(0, name.size() - 1) : name);
+    return ended ? text + "\n" : text;
 }
 
 }  // namespace
@@ -38,7 +49,7 @@ std::array<std::string, printed_line_count> printed_report_lines(const std::stri
     std::array<std::string, printed_line_count> lines;
     std::size_t i = 0;
     lines[i++] = formatted("%s%s%s", "      ZEL ENGLISH - [Score & Analysis]", n, n);
-    lines[i++] = "STUDENT: " + name + n + n;
+    lines[i++] = "STUDENT: " + printed_name_line(name) + n + n;
     lines[i++] = formatted("%s%s", "   Total Questions      = 75", n);
     lines[i++] = formatted("%s%2d%s", "   Questions Correct    = ", c.total_correct, n);
     lines[i++] = formatted("%s%2d%s", "   Questions Incorrect  = ", c.total_incorrect(), n);
@@ -62,6 +73,14 @@ std::string printed_report(const std::string& name, const AnalysisCounts& counts
     std::string text;
     for (const std::string& line : printed_report_lines(name, counts)) text += line;
     return text;
+}
+
+std::string print_job_title(const std::string& name) {
+    std::string shown = name;
+    while (!shown.empty() && (shown.back() == '\n' || shown.back() == '\r' || shown.back() == ' ')) shown.pop_back();
+    std::string title = "ZEL ENGLISH - Score & Analysis";
+    if (!shown.empty()) title += " - " + cp437_to_utf8(shown);
+    return title;
 }
 
 }  // namespace zel

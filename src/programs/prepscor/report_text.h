@@ -23,10 +23,17 @@ std::string percent_text(float value);      // "%4.1f"
 constexpr int printed_line_count = 19;
 // The printed report, one string per line of it as the report is written:
 // a line may end in more than one line feed, and the student line carries
-// the name line as read from the score file (its own line end included).
+// the name line as read from the score file (its own line end included),
+// its code page 437 characters in UTF-8. On paper: 22 lines, 16 with text.
 std::array<std::string, printed_line_count> printed_report_lines(const std::string& name,
                                                                  const AnalysisCounts& counts);
 // The same joined: the text of the print job.
 std::string printed_report(const std::string& name, const AnalysisCounts& counts);
+
+// The print job's title, "ZEL ENGLISH - Score & Analysis - NAME", so that
+// printouts in a shared queue can be told apart: the name line without its
+// line end and trailing blanks, its code page 437 characters as UTF-8 (control
+// bytes as their visible glyphs).
+std::string print_job_title(const std::string& name);
 
 }  // namespace zel

@@ -18,7 +18,6 @@ constexpr int help_window = 4;      // the instructions
 constexpr int printer_window = 9;   // the printing notice and the printer's messages
 
 constexpr const char* help_file_name = "prepscor.hlp";
-constexpr const char* job_title = "ZEL ENGLISH - Score & Analysis";
 constexpr int instructions_page = 0, grouping_page = 1;
 
 // Window-0 rows of the report.
@@ -115,7 +114,7 @@ struct ScoreReport {
         screen.window_xy(printer_window, 1, 7);
         screen.window_puts(printer_window, "P R I N T I N G", attr::light_green);
         if (printer_ready(screen) == 0 &&
-            !screen.console.print_text(job_title, printed_report(scores.name, counts))) {
+            !screen.console.print_text(print_job_title(scores.name), printed_report(scores.name, counts))) {
             // The printer went away between the check and the job.
             show_printer_message(screen, printer_not_selected_message);
         }

@@ -30,6 +30,8 @@ void TestSession::start_up() {
     stage.open_frame();
     stage.load_help();
     scores = read_scores(stage.screen);
+    stage.record.learner = this_learner(scores.name);
+    completion_recorded = scores.status == progress::test_completed;
 }
 
 void TestSession::run() {
@@ -78,6 +80,7 @@ void TestSession::review_or_leave() {
 
 void TestSession::save_scores() {
     scores.status = status_after_test(scores, clock.time_expired);
+    if (scores.status == progress::test_completed) record_completion();
     write_scores(stage.screen, scores, question_total);
 }
 

@@ -2,6 +2,8 @@
 // routines that walk the student through the questions.
 #pragma once
 
+#include <array>
+
 #include "hangup_console.h"
 #include "preptest.h"
 #include "preptest_clock.h"
@@ -35,6 +37,10 @@ struct TestSession {
     bool clock_shown = true;         // F7 hides and shows it
     AnswerMarks marks{22, {2, 8, 14, 20, 26}};
     bool saves_on_hangup = false;    // true once the questions are under way
+    // Seconds spent on a question in visits that ended without an answer;
+    // they go with the question's next answer into the learning record.
+    std::array<long, question_total + 1> unanswered_seconds{};
+    bool completion_recorded = false;
     QuestionLoadHook on_load;
 
     [[noreturn]] void run();
@@ -59,6 +65,10 @@ struct TestSession {
     bool read_clock();
     void toggle_clock();
     void put_clock(const std::string& text, int attribute);
+
+    // preptest_record.cpp
+    void record_visit(const QuestionRecord& record, int result, long seconds);
+    void record_completion();
 
     // preptest_messages.cpp
     void show_message(Message kind);

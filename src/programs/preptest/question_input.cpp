@@ -27,9 +27,11 @@ int TestSession::show_question() {
     show_stem(stage.screen, stage.questions, record);
     stage.screen.window_xy(0, 21, 0);
     stage.screen.window_puts(0, answer_bars[record.answer_set], attr::normal);
+    const long shown_at = console.now();
     int r = answer_input(number, record.answer_set);
     if (r == 0) r = answer::skip;
     if (r > 0) scores.set_answer(number, r);
+    record_visit(record, r, console.now() - shown_at);
     return r;
 }
 

@@ -54,6 +54,7 @@ void TutorialSession::start_up() {
     answer_area.show_brackets();
     stage.load_help();
     scores = read_scores(stage.screen);
+    stage.record.learner = this_learner(scores.name);
 }
 
 void TutorialSession::run() {
@@ -84,9 +85,11 @@ int TutorialSession::present_question() {
     show_topic(stage.screen, t);
     show_stem(stage.screen, stage.questions, record);
     answer_area.show_letters(record.answer_set);
+    const Activity item = test_question_activity(q, record.answer_set, record.correct_choice);
     TryHooks hooks{
-        [&](int choice) { scores.set_answer(q, choice); },
-        [&](int try_number) { counts.right(t, try_number); },
+        .first_try = [&](int choice) { scores.set_answer(q, choice); },
+        .right = [&](int try_number) { counts.right(t, try_number); },
+        .tried = [&](const TryReport& r) { record_try(stage, item, "tutorial", r); },
     };
     return answer_area.two_tries(record, hooks);
 }
