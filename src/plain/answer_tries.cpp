@@ -41,6 +41,7 @@ int AnswerTries::read_answer(const std::string& prompt, int refused, const std::
         } else if (c.verb == Typed::next || c.verb == Typed::skip) {
             io.say("Answer the question first: its choices are " + stage.choice_range() + ".");
         } else if (explanation && c.verb == Typed::hint) {
+            hint_given = true;
             io.say("Hint:");
             io.say(block_text(io, stage.questions, stage.record.hint));
         } else if (explanation && c.verb == Typed::explain) {
@@ -74,10 +75,12 @@ bool AnswerTries::after_answer(const std::vector<std::string>& explanation) {
 
 bool AnswerTries::single_try(const TryReports& reports) {
     const QuestionRecord& record = stage.record;
+    const long asked_at = io.console.now();
     const int c = read_answer(answer_prompt(), 0, nullptr);
     if (c == 0) return false;
     if (reports.first_try) reports.first_try(c);
     const int a = record.correct_choice;
+    if (reports.tried) reports.tried({1, c, c == a, false, io.console.now() - asked_at});
     if (c == a) {
         if (reports.right) reports.right(1);
         io.say("Right: " + stage.letter(c) + " is the best choice.");
@@ -93,9 +96,12 @@ bool AnswerTries::single_try(const TryReports& reports) {
 bool AnswerTries::two_tries(const TryReports& reports) {
     const QuestionRecord& record = stage.record;
     const int a = record.correct_choice;
+    hint_given = false;
+    long asked_at = io.console.now();
     const int first = read_answer(answer_prompt(), 0, nullptr);
     if (first == 0) return false;
     if (reports.first_try) reports.first_try(first);
+    if (reports.tried) reports.tried({1, first, first == a, false, io.console.now() - asked_at});
     if (first == a) {
         if (reports.right) reports.right(1);
         io.say("Right: " + stage.letter(first) + " is the best answer.");
@@ -108,8 +114,10 @@ bool AnswerTries::two_tries(const TryReports& reports) {
     io.say(wrong);
     const std::string second_prompt = "Second try: answer " + stage.choice_range() + ", but not " +
                                       stage.letter(first) + "; type hint for a hint.";
+    asked_at = io.console.now();
     const int second = read_answer(second_prompt, first, &wrong);
     if (second == 0) return false;
+    if (reports.tried) reports.tried({2, second, second == a, hint_given, io.console.now() - asked_at});
     if (second == a) {
         if (reports.right) reports.right(2);
         io.say("Right at the second try: " + stage.letter(second) + " is the best answer.");

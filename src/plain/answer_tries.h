@@ -10,6 +10,7 @@
 
 #include "command.h"
 #include "help_file.h"
+#include "learning_events.h"
 #include "plain_stage.h"
 
 namespace zel {
@@ -18,6 +19,7 @@ namespace zel {
 struct TryReports {
     std::function<void(int choice)> first_try;      // the first try's choice 1..4, at once
     std::function<void(int try_number)> right;      // answered right at try 1 or 2
+    std::function<void(const TryReport&)> tried;    // every try, right or wrong (the learning record)
 };
 
 struct AnswerTries {
@@ -36,6 +38,7 @@ struct AnswerTries {
     // A choice 1..4 (never `refused`), or 0 for q. With `hint`, the word
     // hint says the question's hint and x the explanation given last.
     int read_answer(const std::string& prompt, int refused, const std::vector<std::string>* explanation);
+    bool hint_given = false;                        // the hint was said at this question
     // After an answer: n goes on (true), q leaves (false), x says the
     // explanation again.
     bool after_answer(const std::vector<std::string>& explanation);

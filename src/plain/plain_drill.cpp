@@ -64,6 +64,7 @@ private:
 
 void PlainDrill::run() {
     load_help(help, "zel_ske.hlp");
+    if (ScoreRecord scores; !read_scores(scores)) stage.learning.learner = this_learner(scores.name);
     io.say("Skill Builder: " + title_case(topic_name(arguments.status_topic)));
     stage.walk.first_file = arguments.first_file;
     stage.walk.last_file = arguments.last_file;
@@ -90,7 +91,12 @@ bool PlainDrill::present_question() {
     counts.presented(t);
     io.pause();
     stage.say_question(true);
-    TryReports reports{{}, [&](int try_number) { counts.right(t, try_number); }};
+    const Activity item =
+        drill_question_activity(stage.walk.file_index, record.question_number, record.answer_set, record.correct_choice);
+    TryReports reports{
+        .right = [&](int try_number) { counts.right(t, try_number); },
+        .tried = [&](const TryReport& r) { record_try(stage.learning, item, "drill", r, io.console.now()); },
+    };
     return rules.two_tries ? tries.two_tries(reports) : tries.single_try(reports);
 }
 

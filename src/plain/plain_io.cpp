@@ -1,5 +1,7 @@
 #include "plain_io.h"
 
+#include "printable_text.h"
+
 namespace zel {
 
 void check(const FileProblem& problem, const char* label) {
@@ -27,6 +29,17 @@ void PlainIo::say(const std::string& line) {
 
 void PlainIo::say(const std::vector<std::string>& lines) {
     for (const std::string& line : lines) say(line);
+}
+
+void PlainIo::note_at_exit(const std::string& line) {
+    for (const std::string& note : notes_)
+        if (note == line) return;
+    notes_.push_back(line);
+}
+
+void PlainIo::say_notes() {
+    for (const std::string& note : notes_) console.note(printable_text(note));
+    notes_.clear();
 }
 
 void PlainIo::pause() { console.write("\n"); }

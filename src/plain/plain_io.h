@@ -54,8 +54,14 @@ public:
     // A renderer of course text for this console's character set.
     TextRenderer renderer() const { return TextRenderer(console.unicode()); }
 
+    // A line for standard error once the course has ended (said once however
+    // often it comes), and their saying.
+    void note_at_exit(const std::string& line);
+    void say_notes();
+
 private:
     bool in_hook_ = false;
+    std::vector<std::string> notes_;
 };
 
 }  // namespace zel

@@ -127,8 +127,10 @@ int run_plain_course(LineConsole& console) {
     } catch (const CourseFault& fault) {
         io.before_line = nullptr;
         io.say(fault.message);
+        io.say_notes();
         return status::fatal;
     }
+    io.say_notes();
     return status::regular;
 }
 

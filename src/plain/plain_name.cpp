@@ -1,6 +1,7 @@
 // Enter Name / Clear Score File in the line mode: after a yes, the name
 // typed and a fresh score file, written as the screen writes it.
 #include "command.h"
+#include "learning_events.h"
 #include "plain_parts.h"
 
 namespace zel {
@@ -51,6 +52,10 @@ void run_plain_name_entry(PlainIo& io) {
             const std::string problem = name_problem(name);
             if (problem.empty()) {
                 save_score_record(reset_record(name), question_total);
+                // A cleared score file starts a new attempt in the learning record.
+                LearningRecord record(this_learner(name));
+                record.on_failure = [&io](const std::string& note) { io.note_at_exit(note); };
+                record_new_attempt(record, "name-entry", io.console.now());
                 io.say("The score file is cleared. Student: " + io.renderer().data(name) + ".");
                 return;
             }

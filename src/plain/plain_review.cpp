@@ -47,6 +47,7 @@ private:
 void PlainReview::run() {
     load_help(help, "zel_ex.hlp");
     scores = read_score_record();
+    stage.learning.learner = this_learner(scores.name);
     io.say("Explanation Mode");
     say_instructions(io, help, 0);
     for (;;) {
@@ -156,6 +157,7 @@ void PlainReview::say_explanation() {
     }
     io.say("Best answer, " + stage.letter(c) + ":");
     io.say(block_text(io, stage.questions, record.block_of(c)));
+    record_explanation(stage.learning, record, g, io.console.now());
 }
 
 // The prompt at an end of the test: n goes on (a search turns round), q

@@ -27,7 +27,10 @@ PlainStage::PlainStage(PlainIo& plain_io, const PlainSource& files)
     : io(plain_io),
       source(files),
       questions(files.question_capacity),
-      walk{questions, [this](int index) { load_questions(index); }} {}
+      walk{questions, [this](int index) { load_questions(index); }},
+      learning(this_learner()) {
+    learning.on_failure = [this](const std::string& note) { io.note_at_exit(note); };
+}
 
 void PlainStage::load_questions(int index) {
     check(load_question_file(questions, source.question_file(index).c_str()), file_label::questions);

@@ -6,6 +6,8 @@
 #include <string>
 
 #include "drill_rules.h"
+#include "learning_events.h"
+#include "learning_record.h"
 #include "passage_file.h"
 #include "passage_reading.h"
 #include "plain_io.h"
@@ -45,6 +47,7 @@ public:
     int current_passage = -1;            // the passage in `passage`; -1: none yet
     QuestionWalk walk;                   // loads through load_questions() unless a part hooks in
     QuestionRecord record;               // the question the walk stood on at take_current()
+    LearningRecord learning;             // what the student does here (learning_events.h)
     int question_count = question_total; // "Question 3 of 75"; 0: not said
 
     // Question file `index`; one that cannot be read ends the part (READ_FILE).

@@ -2,6 +2,7 @@
 // same answers, clock and saves as on the screen.
 #include "command.h"
 #include "help_file.h"
+#include "learning_events.h"
 #include "plain_help.h"
 #include "plain_parts.h"
 #include "plain_stage.h"
@@ -42,10 +43,12 @@ private:
     ScoreRecord scores;
     TestClock clock;
     TimeNotices notices;
+    TestRecording recording;
 
     void load_file(int index);
     void questions();
     Step ask_question();
+    Step answer_question();
     bool review_or_leave();
     std::string ask();
     void say_status();
@@ -62,6 +65,7 @@ void PlainTest::load_file(int index) {
 
 void PlainTest::save() {
     scores.status = status_after_test(scores, clock.time_expired);
+    if (scores.status == progress::test_completed) recording.completion(stage.learning, scores, io.console.now());
     save_score_record(scores, question_total);
 }
 
@@ -91,6 +95,8 @@ void PlainTest::say_status() {
 void PlainTest::run() {
     load_help(help, "zel_e.hlp");
     scores = read_score_record();
+    stage.learning.learner = this_learner(scores.name);
+    if (scores.status == progress::test_completed) recording.completed_before();
     io.say("Test Mode");
     say_instructions(io, help, 0, "Press Enter to begin the test; the clock starts then.");
     clock.start(io.console.now(), scores.time_left);
@@ -141,6 +147,17 @@ void PlainTest::questions() {
 
 PlainTest::Step PlainTest::ask_question() {
     const QuestionRecord& record = stage.take_current();
+    const long shown_at = io.console.now();
+    const Step step = answer_question();
+    // The learning record takes an answer or a skip with its seconds.
+    const int code = scores.answer(record.question_number);
+    recording.visit(stage.learning, record, step == Step::answered ? code : unseen_code, io.console.now() - shown_at,
+                    io.console.now());
+    return step;
+}
+
+PlainTest::Step PlainTest::answer_question() {
+    const QuestionRecord& record = stage.record;
     // A question of no passage (0) is taken to passage 0, which no file holds.
     stage.change_passage(record.passage_number);
     io.pause();

@@ -59,6 +59,7 @@ void PlainTutorial::say_status() {
 void PlainTutorial::run() {
     load_help(help, "zel_et.hlp");
     scores = read_score_record();
+    stage.learning.learner = this_learner(scores.name);
     io.say("Tutorial Mode");
     const int first = scores.first_unseen();
     if (first == 0 || !stage.walk.go_to_question(first)) {
@@ -95,9 +96,11 @@ bool PlainTutorial::present_question() {
     counts.presented(t);
     io.pause();
     stage.say_question(true);
+    const Activity item = test_question_activity(q, record.answer_set, record.correct_choice);
     TryReports reports{
-        [&](int choice) { scores.set_answer(q, choice); },
-        [&](int try_number) { counts.right(t, try_number); },
+        .first_try = [&](int choice) { scores.set_answer(q, choice); },
+        .right = [&](int try_number) { counts.right(t, try_number); },
+        .tried = [&](const TryReport& r) { record_try(stage.learning, item, "tutorial", r, io.console.now()); },
     };
     return tries.two_tries(reports);
 }

@@ -30,6 +30,9 @@ public:
 
     // Writes `text` as it stands.
     virtual void write(std::string_view text) = 0;
+    // Writes a line (without its line end) on standard error, apart from the
+    // course's own talk: the notes of a learning record that could not be written.
+    virtual void note(std::string_view line) = 0;
     // Waits for the next line, but no longer than until now() > deadline.
     // Once input has ended every later read ends too.
     virtual Read read_line(long deadline = no_deadline) = 0;

@@ -67,6 +67,12 @@ void StandardLineConsole::write(std::string_view text) {
     }
 }
 
+void StandardLineConsole::note(std::string_view line) {
+    std::string text(line);
+    text += '\n';
+    [[maybe_unused]] ssize_t n = ::write(STDERR_FILENO, text.data(), text.size());
+}
+
 long StandardLineConsole::now() { return static_cast<long>(std::time(nullptr)); }
 
 bool StandardLineConsole::take_line(std::string& line) {

@@ -20,6 +20,7 @@ public:
     StandardLineConsole& operator=(const StandardLineConsole&) = delete;
 
     void write(std::string_view text) override;
+    void note(std::string_view line) override;
     Read read_line(long deadline = no_deadline) override;
     long now() override;
     bool unicode() override { return unicode_; }

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "help_viewer.h"
+#include "learning_events.h"
 #include "passage_viewer.h"
 #include "question_file.h"
 #include "question_record.h"
@@ -38,15 +39,6 @@ struct ShownText {
 
     void show(Screen& screen);
     void hide(Screen& screen);        // nothing when it is not up
-};
-
-// One try at a question, as the learning record keeps it.
-struct TryReport {
-    int try_number;                   // 1 or 2
-    int choice;                       // 1..4
-    bool right;
-    bool hint_shown;                  // the hint was up before this try
-    long seconds;                     // from the question (or the second try) to the answer
 };
 
 // What the answer keys of one question report back.

@@ -24,14 +24,24 @@ LineConsole::Read MemoryLineConsole::read_line(long deadline) {
             transcript += "> (end of input)\n";
             return {Input::ended, {}};
         }
-        Step step = script_.front();
-        script_.pop_front();
+        Step& step = script_.front();
         if (step.is_wait) {
+            // The program notices the deadline the second after it; the rest
+            // of the wait still comes before the next line.
+            if (deadline != no_deadline && clock + step.seconds > deadline) {
+                step.seconds -= deadline + 1 - clock;
+                clock = deadline + 1;
+                if (step.seconds <= 0) script_.pop_front();
+                return {Input::deadline_passed, {}};
+            }
             clock += step.seconds;
+            script_.pop_front();
             continue;
         }
-        transcript += "> " + step.line + "\n";
-        return {Input::line, step.line};
+        const std::string line = step.line;
+        script_.pop_front();
+        transcript += "> " + line + "\n";
+        return {Input::line, line};
     }
 }
 

@@ -16,7 +16,9 @@ public:
     // --- the script -----------------------------------------------------
     // Lines the student types, in turn.
     MemoryLineConsole& lines(std::initializer_list<std::string> typed);
-    // The student waits this long before typing the next line.
+    // The student waits this long before typing the next line; a deadline
+    // within the wait is noticed the second after it, and the rest of the
+    // wait still comes before the next line.
     MemoryLineConsole& wait(long seconds);
     // When the script runs out the input ends, as at the end of a file.
     std::size_t steps_left() const { return script_.size(); }
@@ -24,11 +26,13 @@ public:
     // --- what tests look at ---------------------------------------------
     std::string output;        // every byte the program wrote
     std::string transcript;    // the same with each line read shown as "> line"
+    std::string notes;         // the lines for standard error, each with its line end
     long clock = 1000000;      // virtual time()
     bool unicode_output = true;
 
     // --- LineConsole ----------------------------------------------------
     void write(std::string_view text) override;
+    void note(std::string_view line) override { (notes += line) += '\n'; }
     Read read_line(long deadline = no_deadline) override;
     long now() override { return clock; }
     bool unicode() override { return unicode_output; }

@@ -161,9 +161,7 @@ void ExplanationSession::toggle_explanation() {
     for (TextLine& line : block_lines(stage.questions, record.block_of(c), attr::light_green)) lines.push_back(line);
     explanation_top = show_text_window(stage.screen, prepexpl_window::explanation, explanation_title, lines);
     explanation_shown = true;
-    stage.record.add(Verb::experienced, test_question_activity(record.question_number, record.answer_set, c),
-                     Outcome{.choice = is_choice(g) ? g : 0, .success = g == c}, Setting{.mode = "explanation"},
-                     stage.screen.console.now());
+    record_explanation(stage.record, record, g, stage.screen.console.now());
 }
 
 void ExplanationSession::close_question_windows() {

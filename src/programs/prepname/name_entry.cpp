@@ -4,7 +4,7 @@
 #include <string>
 
 #include "cp437.h"
-#include "learning_record.h"
+#include "learning_events.h"
 #include "score_file.h"
 #include "screen.h"
 #include "selector.h"
@@ -70,7 +70,7 @@ struct NameEntry {
     void record_new_attempt(const std::string& name) {
         LearningRecord record(this_learner(name));
         record.on_failure = [this](const std::string& note) { screen.console.note_at_exit(note); };
-        record.add(Verb::initialized, test_activity(), std::nullopt, Setting{.mode = "name-entry"}, screen.console.now());
+        zel::record_new_attempt(record, "name-entry", screen.console.now());
     }
 
     void show_message(const char* text) {

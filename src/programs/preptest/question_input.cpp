@@ -31,7 +31,7 @@ int TestSession::show_question() {
     int r = answer_input(number, record.answer_set);
     if (r == 0) r = answer::skip;
     if (r > 0) scores.set_answer(number, r);
-    record_visit(record, r, console.now() - shown_at);
+    recording.visit(stage.record, record, r, console.now() - shown_at, console.now());
     return r;
 }
 
