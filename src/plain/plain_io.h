@@ -64,4 +64,16 @@ private:
     std::vector<std::string> notes_;
 };
 
+// Sets PlainIo::before_line for a scope.
+class LineHook {
+public:
+    LineHook(PlainIo& io, std::function<void()> hook) : io_(io) { io_.before_line = std::move(hook); }
+    ~LineHook() { io_.before_line = nullptr; }
+    LineHook(const LineHook&) = delete;
+    LineHook& operator=(const LineHook&) = delete;
+
+private:
+    PlainIo& io_;
+};
+
 }  // namespace zel

@@ -123,9 +123,7 @@ int run_plain_course(LineConsole& console) {
         run_main_menu(io, help);
         io.say("Goodbye.");
     } catch (const InputEnded&) {
-        io.before_line = nullptr;
     } catch (const CourseFault& fault) {
-        io.before_line = nullptr;
         io.say(fault.message);
         io.say_notes();
         return status::fatal;

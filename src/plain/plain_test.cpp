@@ -108,24 +108,19 @@ void PlainTest::run() {
     clock.start(io.console.now(), scores.time_left);
     notices.start(scores.time_left);
     io.say("Time left: " + time_words(scores.time_left) + ".");
-    io.before_line = [this] { announce_time(); };
+    // The minutes-left notices come before the lines of the questions.
+    LineHook notices_first(io, [this] { announce_time(); });
     try {
         questions();
     } catch (const TimeUp&) {
-        io.before_line = nullptr;
         save();
         io.say("Time is up: the test is over, and your answers are saved.");
     } catch (const InputEnded&) {
         // The student went away: the answers and the time are saved as q saves them.
-        io.before_line = nullptr;
         clock.read(io.console.now(), scores);
         save();
         throw;
-    } catch (...) {
-        io.before_line = nullptr;
-        throw;
     }
-    io.before_line = nullptr;
 }
 
 void PlainTest::questions() {

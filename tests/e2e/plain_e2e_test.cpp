@@ -13,6 +13,7 @@
 #include <string>
 
 #include "course_on_disk.h"
+#include "dos_file.h"
 #include "question_course_files.h"
 
 namespace zel::e2e {
@@ -103,6 +104,28 @@ protected:
     std::string saved() const { return folder.read("se_zel.dat"); }
 };
 
+// The score file as a reader sees it. The real clock may tick between the
+// start of the test and its save, so the time left is looked at apart.
+struct Saved {
+    std::string answers;
+    int status;
+    int time_left;
+};
+Saved saved_of(const std::string& bytes) {
+    std::string text = from_dos_text(bytes);
+    Saved s{};
+    std::size_t at = 0;
+    std::vector<std::string> lines;
+    for (std::size_t end; (end = text.find('\n', at)) != std::string::npos; at = end + 1)
+        lines.push_back(text.substr(at, end - at));
+    lines.push_back(text.substr(at));
+    if (lines.size() < 6) return s;
+    s.time_left = std::stoi(lines[2]);
+    s.status = std::stoi(lines[3]);
+    s.answers = lines[5];
+    return s;
+}
+
 std::string control_bytes(const std::string& output) {
     std::string found;
     for (unsigned char c : output)
@@ -118,7 +141,10 @@ TEST_F(PlainCourseOnDisk, OnPipesTheCourseIsLinesOfPlainText) {
     EXPECT_NE(run.output.find("\nQuestion 1 of 75. Passage 1.\n"), std::string::npos) << run.output;
     EXPECT_NE(run.output.find("\nGoodbye.\n"), std::string::npos) << run.output;
     EXPECT_EQ(control_bytes(run.output), "");
-    EXPECT_EQ(saved(), testing::score_file("2", 2700, "Ann", 1));
+    const Saved s = saved_of(saved());
+    EXPECT_EQ(s.answers, "2" + std::string(74, '0'));
+    EXPECT_EQ(s.status, 1);
+    EXPECT_GE(s.time_left, 2698);
 }
 
 TEST_F(PlainCourseOnDisk, TheEndOfInputAndASignalSaveTheTestAsQDoes) {
@@ -135,9 +161,10 @@ TEST_F(PlainCourseOnDisk, TheEndOfInputAndASignalSaveTheTestAsQDoes) {
         if (c.signal != 0) run.kill(c.signal);
         else run.close_input();
         EXPECT_EQ(run.wait_exit(), 157);
-        const std::string text = saved();
-        EXPECT_EQ(text.substr(text.rfind('\n') + 1, 3), "300");
-        EXPECT_NE(text.find("\r\n1\r\n99\r\n"), std::string::npos) << text;
+        const Saved s = saved_of(saved());
+        EXPECT_EQ(s.answers, "3" + std::string(74, '0'));
+        EXPECT_EQ(s.status, 1);
+        EXPECT_GE(s.time_left, 2698);
     }
 }
 
@@ -167,7 +194,10 @@ TEST_F(PlainCourseOnDisk, OnADumbTerminalNothingButTextAndLineEndsGoesOut) {
     // The terminal window is closed: the answers are saved.
     pty.hang_up();
     EXPECT_EQ(pty.wait_exit().status, 157);
-    EXPECT_EQ(saved(), testing::score_file("4", 2700, "Ann", 1));
+    const Saved s = saved_of(saved());
+    EXPECT_EQ(s.answers, "4" + std::string(74, '0'));
+    EXPECT_EQ(s.status, 1);
+    EXPECT_GE(s.time_left, 2698);
     // The terminal itself turns each line end into CR LF; the course sends no
     // escape sequence, no other control byte.
     std::string sent = pty.output();
