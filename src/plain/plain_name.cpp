@@ -1,6 +1,7 @@
 // Enter Name / Clear Score File in the line mode: after a yes, the name
 // typed and a fresh score file, written as the screen writes it.
 #include "command.h"
+#include "cp437.h"
 #include "learning_events.h"
 #include "plain_parts.h"
 
@@ -8,16 +9,30 @@ namespace zel {
 
 namespace {
 
-// What is wrong with a name typed, or "".
-std::string name_problem(const std::string& name) {
-    if (static_cast<int>(name.size()) > longest_name)
-        return "That name has " + std::to_string(name.size()) + " characters; a name has at most " +
-               std::to_string(longest_name) + ".";
-    for (char c : name)
-        if (!allowed_in_name(static_cast<unsigned char>(c)))
-            return "A name takes letters, digits, blanks and the signs of an English keyboard, but not { | } ~ "
-                   "or letters with accents.";
-    return "";
+const char* const refused_name =
+    "A name takes letters (accented ones too), digits, blanks and the signs of an English keyboard, but not "
+    "{ | } ~ or other characters.";
+
+// The name typed as the score file keeps it (code page 437, as the screen
+// takes it), or what is wrong with it.
+struct TypedName {
+    std::string name;
+    std::string problem;
+};
+
+TypedName name_of(const PlainIo& io, const std::string& typed) {
+    // On a UTF-8 terminal an accented letter arrives as several bytes: it
+    // becomes its one code page byte. Elsewhere only ASCII is known.
+    std::optional<std::string> name = typed;
+    if (io.console.unicode()) name = utf8_to_cp437(typed);
+    if (!name) return {{}, refused_name};
+    const int length = static_cast<int>(name->size());
+    if (length > longest_name)
+        return {{}, "That name has " + std::to_string(length) + " characters; a name has at most " +
+                        std::to_string(longest_name) + "."};
+    for (char c : *name)
+        if (!allowed_in_name(static_cast<unsigned char>(c))) return {{}, refused_name};
+    return {*name, {}};
 }
 
 // True for yes, false for no (or q).
@@ -47,10 +62,11 @@ void run_plain_name_entry(PlainIo& io) {
         io.say("Type the student's name, up to " + std::to_string(longest_name) +
                " characters, and press Enter; an empty line asks again.");
         for (;;) {
-            const std::string name = io.ask();
-            if (name.empty()) break;
-            const std::string problem = name_problem(name);
-            if (problem.empty()) {
+            const std::string typed = io.ask();
+            if (typed.empty()) break;
+            const TypedName checked = name_of(io, typed);
+            const std::string& name = checked.name;
+            if (checked.problem.empty()) {
                 save_score_record(reset_record(name), question_total);
                 // A cleared score file starts a new attempt in the learning record.
                 LearningRecord record(this_learner(name));
@@ -59,7 +75,7 @@ void run_plain_name_entry(PlainIo& io) {
                 io.say("The score file is cleared. Student: " + io.renderer().data(name) + ".");
                 return;
             }
-            io.say(problem + " Type it again.");
+            io.say(checked.problem + " Type it again.");
         }
     }
 }

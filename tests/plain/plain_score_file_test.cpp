@@ -115,6 +115,9 @@ TEST(PlainScoreFile, TheSameAnswersGiveTheSameBytesAsTheScreens) {
          {"f", "a", "", "@6", "a", "hint", "@3", "b", "n", "f", "n", "q", "q", "q"}, false},
         {"name entry", score_file(given_answers(30), 1200), name_entry, {{{'y', 'A', 'n', 'n', ' ', 'L', 'e', 'e', enter}}},
          {"e", "y", "Ann Lee", "q"}},
+        // Typed on a UTF-8 terminal: each accented letter is kept as its code page byte.
+        {"name entry with accented letters", fresh_score_file(), name_entry,
+         {{{'y', 'Z', 'o', 0x89, ' ', 'M', 0x81, 'l', 'l', 'e', 'r', enter}}}, {"e", "y", "Zo\u00EB M\u00FCller", "q"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
