@@ -145,5 +145,29 @@ TEST(PlainRoads, EachRoadSaysWhatItsGoldenTranscriptSays) {
     }
 }
 
+TEST(PlainRoads, ACourseFileThatCannotBeReadEndsItsPartAndTheMenuGoesOn) {
+    LineCourse course(score_file("", 2700, "Ann", 0));
+    course.folder.remove("zel_e.hlp");
+    course.folder.remove(test_question_file(2));
+    course.con.lines({"a", "c", "", "f", "q"});
+    // Question 16 needs the second question file.
+    course.folder.write("se_zel.dat", score_file(given_answers(15), 2700, "Ann", 0));
+    EXPECT_EQ(course.run(), 157);
+    const std::string& said = course.con.output;
+    EXPECT_NE(said.find("\nERROR : can't open file HELP_FILE\n\nZEL ENGLISH MENU: TEST #2\n"), std::string::npos) << said;
+    EXPECT_NE(said.find("\nERROR : can't open file READ_FILE\n\nZEL ENGLISH MENU: TEST #2\n"), std::string::npos) << said;
+    // Nothing was saved by the parts that ended so.
+    EXPECT_EQ(course.scores(), score_file(given_answers(15), 2700, "Ann", 0));
+}
+
+TEST(PlainRoads, WithoutAScoreFileTheMenuEndsAsTheScreensDo) {
+    LineCourse course(fresh_score_file());
+    course.folder.remove("se_zel.dat");
+    course.con.lines({"a"});
+    EXPECT_EQ(course.run(), 99);
+    EXPECT_NE(course.con.output.find("\nERROR : can't open file READ_SCORES\n"), std::string::npos) << course.con.output;
+    EXPECT_FALSE(course.folder.exists("se_zel.dat"));
+}
+
 }  // namespace
 }  // namespace zel::testing

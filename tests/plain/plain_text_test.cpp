@@ -3,10 +3,12 @@
 // and the clock's notices.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "command.h"
+#include "cp437.h"
 #include "passage_reading.h"
 #include "plain_text.h"
 #include "question_course_files.h"
@@ -65,6 +67,22 @@ TEST(PlainText, MarkupBoxLinesAndData) {
     TextRenderer renderer(true);
     EXPECT_EQ(renderer.course_line("a {portion that"), "a [portion that");
     EXPECT_EQ(renderer.course_line("runs on} here"), "runs on] here");
+}
+
+TEST(PlainText, TypedUtf8BecomesCodePage437OrNothing) {
+    struct Case {
+        const char* typed;
+        std::optional<std::string> bytes;
+    } cases[] = {
+        {"Ann Lee", "Ann Lee"},
+        {"Zo\u00EB M\u00FCller", "Zo\x89 M\x81ller"},
+        {"\u2502\u2191", "\xB3\x18"},
+        {"\xC3", std::nullopt},                 // cut short
+        {"\xC0\xAF", std::nullopt},             // an overlong "/"
+        {"\xED\xA0\x80", std::nullopt},         // a surrogate
+        {"\u20AC", std::nullopt},               // the euro sign: no such character in code page 437
+    };
+    for (const Case& c : cases) EXPECT_EQ(utf8_to_cp437(c.typed), c.bytes) << c.typed;
 }
 
 TEST(PlainText, ProseBecomesParagraphsTablesAndListsStay) {
