@@ -17,7 +17,7 @@ set(CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
 # The suite's programs. Each one that is built is installed, so the list
 # holds for a tree in which some are still to come.
 set(ZEL_PROGRAMS prepmain prepmenu prepskil preptest prepexpl preptutr prepscor prepname
-                 prepsk1 prepsk2 prepsk3)
+                 prepsk1 prepsk2 prepsk3 preprevw)
 set(ZEL_BUILT_PROGRAMS "")
 foreach(program IN LISTS ZEL_PROGRAMS)
   if(TARGET ${program})
