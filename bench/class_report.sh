@@ -1,55 +1,50 @@
 #!/usr/bin/env bash
-# zel-report over a class of many students: a tree of STUDENTS accounts
-# (home/NAME/.local/share/zel-english/se_zel.dat, finished, under way and
-# fresh tests with answers spread like a real class's) read and reported as
-# text, CSV and HTML. Prints "class-report MEDIAN ms" (median of RUNS runs,
-# wall-clock, the whole command) and "class-report-text MEDIAN ms" (text only).
+# zel-report over generated classes of SIZES students (a tree of accounts
+# home/NAME/.local/share/zel-english/se_zel.dat made by make_class.py: eight
+# in ten finished, one in ten under way, one in ten not started), against
+# the numpy baseline class_report_numpy.py reading the same files. Each run
+# is timed wall-clock after one run that warms the cache; peak memory is the
+# largest resident set of a run. One line per size and kind:
+#   class-report SIZE text|all|numpy MEDIAN_MS US_PER_STUDENT PEAK_KIB
+# "text" is the text report alone, "all" text, CSV, gradebook and HTML.
 #
-#   bench/class_report.sh ZEL_REPORT COURSE_DATA [STUDENTS [RUNS]]
+#   bench/class_report.sh ZEL_REPORT COURSE_DATA [SIZES [RUNS]]     (SIZES "1000 10000 100000", RUNS 3)
 set -euo pipefail
-report="$1" course="$2" students="${3:-1000}" runs="${4:-5}"
+report="$1" course="$2" sizes="${3:-1000 10000 100000}" runs="${4:-3}"
+here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
+python=/usr/bin/python3   # the Debian one, with numpy and scipy
 
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 
-# The key's 75 digits, after the title line.
-key="$(tail -n +2 "$course/ze_zel.dat" | tr -d '\r\n' | cut -c1-75)"
-[[ ${#key} -eq 75 ]] || { echo "no key in $course/ze_zel.dat" >&2; exit 1; }
-
-# Student i answers right with a chance that varies from 0.2 to 0.95; four in
-# five have finished, one in ten is under way (20 to 69 questions reached),
-# one in ten has not started.
-awk -v n="$students" -v key="$key" -v root="$work/home" 'BEGIN {
-    srand(15)
-    for (i = 1; i <= n; i++) {
-        dir = sprintf("%s/student%04d/.local/share/zel-english", root, i)
-        system("mkdir -p " dir)
-        kind = i % 10; status = kind == 0 ? 0 : kind == 1 ? 1 : 4
-        ability = 0.2 + 0.75 * (i % 97) / 96; reached = status == 1 ? 20 + i % 50 : 75
-        answers = ""
-        for (q = 1; q <= 75; q++) {
-            k = substr(key, q, 1)
-            if (status == 0 || q > reached) c = 0
-            else if (rand() < ability) c = k
-            else { c = 1 + int(rand() * 5); if (c == 5) c = 9 }
-            answers = answers c
-        }
-        printf "Student %d\r\n0815\r\n0815\r\n%d\r\n99\r\n%s", i, status, answers > (dir "/se_zel.dat")
-        close(dir "/se_zel.dat")
-    }
-}'
-
-median_ms() {
-    local times=()
+# measure LABEL SIZE COMMAND...: prints the figures line.
+measure() {
+    local label="$1" size="$2"; shift 2
+    "$@" >/dev/null 2>&1   # warm the cache
+    local times=() peak=0
     for ((r = 0; r < runs; r++)); do
-        local start end
+        local start end rss
         start=$(date +%s%N)
-        "$@" >/dev/null
+        /usr/bin/time -f %M -o "$work/rss" "$@" >/dev/null 2>"$work/err" || { cat "$work/err" >&2; exit 1; }
         end=$(date +%s%N)
         times+=($(((end - start) / 1000)))
+        rss=$(tail -n 1 "$work/rss")
+        ((rss > peak)) && peak=$rss
     done
-    printf '%s\n' "${times[@]}" | sort -n | awk '{ t[NR] = $1 } END { printf "%.1f\n", t[int((NR + 1) / 2)] / 1000 }'
+    local median
+    median=$(printf '%s\n' "${times[@]}" | sort -n | awk '{ t[NR] = $1 } END { print t[int((NR + 1) / 2)] }')
+    awk -v l="$label" -v n="$size" -v us="$median" -v kib="$peak" \
+        'BEGIN { printf "class-report %d %s %.1f %.1f %d\n", n, l, us / 1000, us / n, kib }'
 }
 
-echo "class-report $(median_ms "$report" --course "$course" --csv "$work/out" --html "$work/out/class.html" "$work/home") ms"
-echo "class-report-text $(median_ms "$report" --course "$course" "$work/home") ms"
+for size in $sizes; do
+    tree="$work/class-$size"
+    "$python" "$here/make_class.py" "$course" "$tree" "$size"
+    out="$work/out-$size"
+    mkdir -p "$out"
+    measure text "$size" "$report" --course "$course" "$tree/home"
+    measure all "$size" "$report" --course "$course" --csv "$out" --gradebook "$out/gradebook.csv" \
+        --html "$out/class.html" "$tree/home"
+    measure numpy "$size" "$python" "$here/class_report_numpy.py" "$course" "$tree/home"
+    rm -rf "$tree" "$out"
+done

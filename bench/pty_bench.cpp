@@ -3,7 +3,14 @@
 //
 //   zel_pty_bench idle-cpu     PROGRAM [options]   CPU share while it waits for a key
 //   zel_pty_bench key-bytes    PROGRAM [options]   bytes sent to the terminal for --keys,
-//                                                  and the program's CPU time for them
+//                                                  the fewest an xterm needs for that change
+//                                                  (minimum_bytes.h), and the program's CPU
+//                                                  time for them
+//   zel_pty_bench first-paint  PROGRAM [options]   bytes from start to the first screen
+//                                                  (--ready, then quiet), and the fewest
+//   zel_pty_bench tick-bytes   PROGRAM [options]   bytes of the next change of row
+//                                                  --watch-row that comes by itself (a
+//                                                  clock), and the fewest
 //   zel_pty_bench first-screen PROGRAM [options]   median ms from start to --ready text
 //   zel_pty_bench peak-rss     PROGRAM [options]   peak resident memory in KiB
 //   zel_pty_bench logo         PROGRAM [options]   bytes drawing the logo, CPU while it
@@ -27,6 +34,9 @@
 //   --env NAME=VALUE    added to the program's environment (repeatable)
 //   --arg VALUE         a command-line argument of the program (repeatable)
 //   --scheduler KIND    silent or none (printer-check)
+//   --watch-row N       the row that changes by itself (tick-bytes); for key-bytes the
+//                       keys go right after it has changed, so that no tick falls into
+//                       the measurement
 //
 // KEYS are characters as typed, with <esc> <enter> <space> <tab> <bs> <up>
 // <down> <left> <right> <home> <end> <pgup> <pgdn> <ins> <del> <f1>..<f10>.
@@ -43,10 +53,12 @@
 #include <string>
 #include <vector>
 
+#include "minimum_bytes.h"
 #include "private_cups.h"
 #include "pty_screen.h"
 
 using namespace zel::e2e;
+using zel::bench::ScreenShot;
 
 namespace {
 
@@ -56,6 +68,7 @@ struct Options {
     std::vector<std::string> args;
     int seconds = 10;
     int runs = 20;
+    int watch_row = -1;
 };
 
 // The program's argv: its name, then the --arg values.
@@ -150,22 +163,95 @@ int idle_cpu(const Options& o) {
     return 0;
 }
 
+// The screen as libvterm holds it.
+ScreenShot shot(const PtyScreen& pty) {
+    ScreenShot s = zel::bench::blank_screen(pty.rows(), pty.cols());
+    for (int r = 0; r < s.rows; ++r)
+        for (int c = 0; c < s.cols; ++c)
+            s.cells[static_cast<std::size_t>(r * s.cols + c)] = {pty.char_at(r, c), pty.fg(r, c),       pty.bg(r, c),
+                                                                 pty.bold(r, c),    pty.reverse(r, c), pty.underline(r, c)};
+    s.cursor_row = pty.cursor_row();
+    s.cursor_col = pty.cursor_col();
+    s.cursor_visible = pty.cursor_visible();
+    return s;
+}
+
+void dump_last(const PtyScreen& pty, std::size_t n) {
+    if (!std::getenv("ZEL_BENCH_DUMP")) return;
+    for (unsigned char c : pty.output().substr(pty.output().size() - n))
+        std::fprintf(stderr, c < 32 || c > 126 ? "\\x%02x" : "%c", c);
+    std::fprintf(stderr, "\n");
+}
+
+void print_bytes(const char* figure, std::size_t n, long minimum) {
+    std::printf("%s %zu bytes\n", figure, n);
+    std::printf("%s-minimum %ld bytes\n", figure, minimum);
+    std::printf("%s-ratio %.2f x\n", figure, minimum > 0 ? static_cast<double>(n) / static_cast<double>(minimum) : 0.0);
+}
+
+// Waits until row `row` has changed by itself and the change is over.
+bool wait_for_row_change(PtyScreen& pty, int row) {
+    std::string text = pty.row_text(row);
+    bool changed = pty.wait_until([&] { return pty.row_text(row) != text; }, 3000);
+    pty.wait_quiet(20, 500);
+    return changed;
+}
+
 int key_bytes(const Options& o) {
     PtyScreen pty(o.program, program_args(o), pty_options(o));
     start_ready(pty, o);
+    if (o.watch_row >= 0 && !wait_for_row_change(pty, o.watch_row)) fail("row --watch-row did not change");
+    ScreenShot before_shot = shot(pty);
     std::size_t before = pty.bytes_received();
     long long cpu0 = pty.cpu_ns();
     for (const std::string& k : parse_keys(o.keys, pty.application_cursor_keys())) pty.send(k);
-    pty.wait_quiet(200, 5000);
+    pty.wait_quiet(o.watch_row >= 0 ? 100 : 200, o.watch_row >= 0 ? 800 : 5000);
     long long cpu1 = pty.cpu_ns();
     std::size_t n = pty.bytes_received() - before;
-    if (std::getenv("ZEL_BENCH_DUMP")) {
-        for (unsigned char c : pty.output().substr(pty.output().size() - n))
-            std::fprintf(stderr, c < 32 || c > 126 ? "\\x%02x" : "%c", c);
-        std::fprintf(stderr, "\n");
-    }
-    std::printf("key-bytes %zu bytes\n", n);
+    dump_last(pty, n);
+    print_bytes("key-bytes", n, zel::bench::minimum_bytes(before_shot, shot(pty)));
     std::printf("key-cpu %.3f ms\n", static_cast<double>(cpu1 - cpu0) / 1e6);
+    return 0;
+}
+
+int first_paint(const Options& o) {
+    PtyScreen pty(o.program, program_args(o), pty_options(o));
+    // Without --ready: the first burst (a picture has no text to wait for).
+    if (o.ready.empty()) {
+        pty.wait_until([&] { return pty.bytes_received() > 0; }, 10000);
+    } else if (!pty.wait_for_text(o.ready, 10000)) {
+        fail("\"" + o.ready + "\" never showed:\n" + pty.screen_text());
+    }
+    pty.wait_quiet(150, 5000);
+    std::size_t n = pty.bytes_received();
+    dump_last(pty, n);
+    print_bytes("first-paint", n, zel::bench::minimum_bytes(zel::bench::blank_screen(pty.rows(), pty.cols()), shot(pty)));
+    if (!o.quit.empty()) press(pty, o.quit);
+    pty.wait_exit(3000);
+    return 0;
+}
+
+int tick_bytes(const Options& o) {
+    PtyScreen pty(o.program, program_args(o), pty_options(o));
+    start_ready(pty, o);
+    if (o.watch_row < 0) fail("tick-bytes needs --watch-row");
+    // The least of three ticks: the first may still hold the end of the start.
+    std::size_t least = 0;
+    long minimum = 0;
+    for (int i = 0; i < 3; ++i) {
+        if (!wait_for_row_change(pty, o.watch_row)) fail("row --watch-row did not change");
+        ScreenShot before_shot = shot(pty);
+        std::size_t before = pty.bytes_received();
+        if (!wait_for_row_change(pty, o.watch_row)) fail("row --watch-row did not change");
+        std::size_t n = pty.bytes_received() - before;
+        if (i == 0 || n < least) {
+            least = n;
+            minimum = zel::bench::minimum_bytes(before_shot, shot(pty));
+            dump_last(pty, n);
+        }
+    }
+    print_bytes("tick-bytes", least, minimum);
+    if (!o.quit.empty()) press(pty, o.quit);
     return 0;
 }
 
@@ -285,7 +371,7 @@ int peak_rss(const Options& o) {
 
 int main(int argc, char** argv) {
     Options o;
-    if (argc < 3) fail("usage: zel_pty_bench idle-cpu|key-bytes|first-screen|peak-rss|logo|print-job|printer-check PROGRAM [options]");
+    if (argc < 3) fail("usage: zel_pty_bench idle-cpu|key-bytes|first-paint|tick-bytes|first-screen|peak-rss|logo|print-job|printer-check PROGRAM [options]");
     o.command = argv[1];
     o.program = argv[2];
     for (int i = 3; i < argc; ++i) {
@@ -303,12 +389,15 @@ int main(int argc, char** argv) {
         else if (a == "--env") o.env.push_back(v);
         else if (a == "--arg") o.args.push_back(v);
         else if (a == "--scheduler") o.scheduler = v;
+        else if (a == "--watch-row") o.watch_row = std::atoi(v.c_str());
         else fail("unknown option " + a);
     }
-    if (o.ready.empty()) fail("--ready TEXT is needed");
+    if (o.ready.empty() && o.command != "first-paint") fail("--ready TEXT is needed");
     if (o.command == "idle-cpu") return idle_cpu(o);
     if (o.command == "logo") return logo(o);
     if (o.command == "key-bytes") return key_bytes(o);
+    if (o.command == "first-paint") return first_paint(o);
+    if (o.command == "tick-bytes") return tick_bytes(o);
     if (o.command == "first-screen") return first_screen(o);
     if (o.command == "peak-rss") return peak_rss(o);
     if (o.command == "print-job") return print_job(o);

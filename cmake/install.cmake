@@ -118,4 +118,7 @@ set(ZEL_PACKAGE_LINTIAN_DIR ${CPACK_PACKAGING_INSTALL_PREFIX}/share/lintian/over
 configure_file(${CMAKE_CURRENT_LIST_DIR}/package_extras.cmake.in
                ${CMAKE_BINARY_DIR}/package_extras.cmake @ONLY)
 set(CPACK_PRE_BUILD_SCRIPTS ${CMAKE_BINARY_DIR}/package_extras.cmake)
+# prepscor loads libcups when the student first prints (dlopen), so
+# dpkg-shlibdeps cannot see it: the functions it uses date from libcups 1.7.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "libcups2 (>= 1.7.0)")
 include(CPack)

@@ -3,8 +3,9 @@
 // The programs were written for a PC text screen: an 80 x 25 video memory of
 // character/attribute pairs, BIOS key codes, a seconds clock, a way to start
 // sibling programs and a printer. A Console provides exactly that. The
-// terminal console (terminal_console.h) draws on a real terminal through
-// ncursesw and prints through CUPS; the memory console (memory_console.h) runs
+// terminal console (terminal_console.h) draws on a real terminal with a
+// screen writer of its own (the terminal's capabilities from terminfo) and
+// prints through CUPS; the memory console (memory_console.h) runs
 // scripted keys on a virtual clock for tests and records what is printed.
 #pragma once
 

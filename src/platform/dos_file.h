@@ -4,9 +4,11 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <system_error>
+#include <string_view>
 #include <vector>
 
 namespace zel {
@@ -93,6 +95,15 @@ std::error_code write_file_atomic(const std::string& path, const std::string& by
 // write that fails part way puts the old bytes back. It is never cut short.
 std::error_code write_text_file_atomic(const std::string& path, const std::string& text,
                                        const WriteOptions& options = {});
+
+// The same as write_file_atomic for bytes made piece by piece, so that a
+// large file is never held whole: `produce` hands each piece, in order, to
+// the sink it is given, which returns false once writing has failed (nothing
+// more need be made).
+using ByteSink = std::function<bool(std::string_view)>;
+using ByteProducer = std::function<void(const ByteSink&)>;
+std::error_code write_file_atomic_streamed(const std::string& path, const ByteProducer& produce,
+                                           const WriteOptions& options = {});
 
 // Reads a regular file in binary mode, at most `max_bytes` of it; nothing
 // when it cannot be opened or is not a regular file.

@@ -3,8 +3,10 @@
 // identity (device and inode) and number of names, and who runs this process.
 #pragma once
 
+#include <ctime>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace zel {
 
@@ -16,12 +18,27 @@ struct FileFacts {
     unsigned permissions = 0;        // the mode's permission bits (07777)
     unsigned long long device = 0, inode = 0;
     unsigned long names = 0;         // hard links
+    std::time_t saved = 0;           // its last modification
     bool same_file(const FileFacts& other) const { return device == other.device && inode == other.inode; }
 };
 
 // The facts of `path`, through a link at its end or of the link itself;
 // nothing (and the errno in `error`) when it cannot be looked at.
 std::optional<FileFacts> file_facts(const std::string& path, bool follow_link, int* error = nullptr);
+
+// The names of the folders in `folder` (not links to folders), unsorted,
+// read with one pass over the folder; false (and the errno in `error`) when
+// it cannot be read.
+bool list_subfolders(const std::string& folder, std::vector<std::string>& names, int& error);
+
+// Reads a small regular file whole, in one read where it can: true, or
+// false with `error` set (EISDIR for a folder, EINVAL for anything else that
+// is not a regular file; a FIFO is never waited on). At most `max_bytes`.
+bool read_small_file(const std::string& path, std::size_t max_bytes, std::string& bytes, int& error);
+
+// The login of an account, or "" when the user database has none; each
+// account is looked up once.
+std::string login_of(unsigned account);
 
 // The effective user of this process, and whether it is root.
 unsigned running_account();

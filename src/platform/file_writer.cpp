@@ -74,6 +74,8 @@ class Save {
 public:
     Save(std::string bytes, const WriteOptions& options, bool text)
         : bytes_(std::move(bytes)), options_(options), text_(text) {}
+    // Bytes made piece by piece (never a text file: there is no in-place form).
+    Save(const ByteProducer& produce, const WriteOptions& options) : produce_(&produce), options_(options), text_(false) {}
 
     std::error_code to(const std::string& path) {
         const WriteTarget where = write_target(path, options_.link == LinkAtPath::follow);
@@ -98,8 +100,7 @@ private:
         int error = give_owner(fd);
         if (error != 0) return abandon(fd, temp, error, true);
         ::fchmod(fd, exists_ ? old_.st_mode & 07777 : new_file_mode(options_.new_file_permissions));
-        std::size_t written = 0;
-        error = write_step(WriteStep::write_temporary, fd, bytes_, 0, target_, written);
+        error = write_content(fd);
         if (error == 0) error = sync_step(WriteStep::sync_temporary, fd, target_);
         if (error != 0) return abandon(fd, temp, error, false);
         if (::close(fd) != 0) return abandon(-1, temp, errno, false);
@@ -109,6 +110,21 @@ private:
             return abandon(-1, temp, replaced.error != 0 ? replaced.error : errno, true);
         sync_folder(folder_of(target_));
         return {};
+    }
+
+    // The bytes, or the pieces as they are made, into the temporary file.
+    int write_content(int fd) {
+        std::size_t written = 0;
+        if (!produce_) return write_step(WriteStep::write_temporary, fd, bytes_, 0, target_, written);
+        int error = 0;
+        off_t offset = 0;
+        (*produce_)([&](std::string_view piece) {
+            if (error != 0) return false;
+            error = write_step(WriteStep::write_temporary, fd, std::string(piece), offset, target_, written);
+            offset += static_cast<off_t>(written);
+            return error == 0;
+        });
+        return error;
     }
 
     // The old file's owner and group for the new one (a save by root keeps
@@ -155,6 +171,7 @@ private:
     }
 
     const std::string bytes_;
+    const ByteProducer* produce_ = nullptr;
     const WriteOptions& options_;
     const bool text_;
     std::string target_;
@@ -170,6 +187,11 @@ std::error_code write_file_atomic(const std::string& path, const std::string& by
 
 std::error_code write_text_file_atomic(const std::string& path, const std::string& text, const WriteOptions& options) {
     return Save(to_dos_text(text), options, true).to(path);
+}
+
+std::error_code write_file_atomic_streamed(const std::string& path, const ByteProducer& produce,
+                                           const WriteOptions& options) {
+    return Save(produce, options).to(path);
 }
 
 }  // namespace zel

@@ -2,6 +2,8 @@
 
 #include <cctype>
 
+#include "key_bindings.h"
+
 namespace zel {
 
 namespace {
@@ -42,22 +44,48 @@ void ShownText::hide(Screen& screen) {
 // and one it takes changes the answer rows at once.
 int AnswerArea::read_key() { return screen.window_getche(0); }
 
+namespace {
+
+const KeyBinding<AnswerArea> common_bindings[] = {
+    {key::f1,
+     [](AnswerArea& a) {
+         show_help_page(a.screen, a.help, 1, question_help_window);
+         return keep_waiting;
+     }},
+    {key::f8,
+     [](AnswerArea& a) {
+         if (a.show_status) a.show_status();
+         return keep_waiting;
+     }},
+};
+
+// Only where the program shows a passage.
+const KeyBinding<AnswerArea> passage_bindings[] = {
+    {key::home,
+     [](AnswerArea& a) {
+         show_full_passage(a.screen, *a.passage);
+         return keep_waiting;
+     }},
+    {key::up,
+     [](AnswerArea& a) {
+         scroll_passage(a.screen, *a.passage, Scroll::forward);
+         return keep_waiting;
+     }},
+    {key::down,
+     [](AnswerArea& a) {
+         scroll_passage(a.screen, *a.passage, Scroll::back);
+         return keep_waiting;
+     }},
+};
+
+}  // namespace
+
 bool AnswerArea::common_key(int k) {
-    if (key_char(k) != 0) return false;
-    switch (key_scan(k)) {
-        case scan::f1: show_help_page(screen, help, 1, question_help_window); return true;
-        case scan::f8:
-            if (show_status) show_status();
-            return true;
-        case scan::home:
-            if (passage) show_full_passage(screen, *passage);
-            return passage != nullptr;
-        case scan::up:
-        case scan::down:
-            if (passage) scroll_passage(screen, *passage, key_scan(k) == scan::up ? Scroll::forward : Scroll::back);
-            return passage != nullptr;
-        default: return false;
-    }
+    const KeyBinding<AnswerArea>* b = find_binding<AnswerArea>(common_bindings, k);
+    if (!b && passage) b = find_binding<AnswerArea>(passage_bindings, k);
+    if (!b) return false;
+    b->action(*this);
+    return true;
 }
 
 void AnswerArea::show_letters(int answer_set) {

@@ -26,12 +26,19 @@ inline bool key_matches(int typed, int bound) {
     return key_char(typed) == 0 && key_scan(typed) == key_scan(bound);
 }
 
+// The binding of `typed`, or null.
+template <class Context>
+const KeyBinding<Context>* find_binding(std::span<const KeyBinding<Context>> bindings, int typed) {
+    for (const KeyBinding<Context>& b : bindings)
+        if (key_matches(typed, b.key)) return &b;
+    return nullptr;
+}
+
 // The bound action's result for `typed`; keep_waiting when no binding has it.
 template <class Context>
 int run_key(std::span<const KeyBinding<Context>> bindings, Context& context, int typed) {
-    for (const KeyBinding<Context>& b : bindings)
-        if (key_matches(typed, b.key)) return b.action(context);
-    return keep_waiting;
+    const KeyBinding<Context>* b = find_binding(bindings, typed);
+    return b ? b->action(context) : keep_waiting;
 }
 
 }  // namespace zel

@@ -1,15 +1,17 @@
 #!/usr/bin/env python3
 """zel-report end to end: over a temporary tree of students' folders it gives
-the text report, two CSV files (read back with Python's csv module) and an
-HTML page, which headless Chromium lays out (its SVG charts measured) and
-screenshots (the PNG decoded and looked at). The students' folders are left
-exactly as they were.
+the text report, the CSV files and the gradebook (read back with Python's csv
+module) and an HTML page, which headless Chromium lays out (its SVG charts and
+the flags' sentences measured) and screenshots (the PNG decoded and looked
+at); one student's sheet prints on one A4 and one Letter page. The students'
+folders are left exactly as they were.
 
     class_report_e2e.py ZEL_REPORT COURSE_DATA
 """
 
 import csv
 import os
+import re
 import shutil
 import struct
 import subprocess
@@ -20,6 +22,8 @@ import zlib
 REPORT, COURSE = sys.argv[1], sys.argv[2]
 BAR_COLOUR = (0x3F, 0x6F, 0xA8)       # the facility chart's bars
 FLAGGED_COLOUR = (0xC0, 0x39, 0x2B)   # its flagged bars
+HISTOGRAM_COLOUR = (0x2E, 0x8B, 0x57) # the histogram's bars
+BAND_COLOUR = (0xFB, 0xE7, 0xB0)      # its band of one SEM about the mean
 failures = []
 
 
@@ -173,8 +177,9 @@ def check_csv(out_dir, folders):
     by_folder = {row["Folder"]: row for row in rows}
     ann, bob, cy = by_folder[folders["ann"]], by_folder[folders["bob"]], by_folder[folders["cy"]]
     check(ann["Name"] == "Ann Lee" and ann["Right of 75"] == "74" and ann["Percent"] == "98.7", "ann 74 right")
-    check(ann["Folder label"] == "ann" and by_folder[folders["di"]]["Folder label"] == "di",
-          "two students of one name told apart by their folders")
+    check(ann["Account"] == "ann" and by_folder[folders["di"]]["Account"] == "di",
+          "two students of one name told apart by their accounts")
+    check(len(ann["Last saved"]) == 19 and ann["Last saved"][4] == "-", "the time the score file was saved")
     check(bob["Name"] == 'Bob, "the" <b>' and bob["Right of 75"] == "1", "bob's quoted name read back")
     check(cy["Right of 75"] == "50" and cy["Percent"] == "66.7", "cy 50 right, 66.7 %")
     check(by_folder[folders["ed"]]["Name"] == "'=HYPERLINK(\"x\")", "a formula-like name defused")
@@ -188,17 +193,39 @@ def check_csv(out_dir, folders):
     check(len(completed) == 75 and [q["Question"] for q in completed] == [str(n) for n in range(1, 76)],
           "questions.csv has a row per question of the completed tests")
     q1 = completed[0]
-    # Right on question 1: ann, cy, di, ed (not bob) of 5.
+    # Right on question 1: ann, cy, di, ed (not bob) of 5. Groups of five
+    # cannot be formed from five students: no D, and the reason beside it.
     check(q1["Facility %"] == "80.0", "question 1 facility 80.0, got " + q1["Facility %"])
-    check(q1["Discrimination D"] not in ("", "not enough data"), "question 1 has a discrimination")
+    check(q1["Discrimination D"] == "" and q1["Not available because"].startswith("D: the upper and lower 27 %"),
+          "question 1 has no D from groups of one, and says why: " + q1["Not available because"])
+    check(float(q1["Point-biserial r"]) > 0, "question 1 has a point-biserial r")
     q75 = completed[74]
     # Question 75: ann right, bob and di a wrong choice, cy skipped, ed never reached.
     check(q75["Skipped %"] == "20.0" and q75["Unreached %"] == "20.0", "question 75 skipped and unreached shares")
     q74 = completed[73]
-    check(q74["Negative discrimination"] == "yes" and float(q74["Discrimination D"]) == -1.0,
-          "question 74 discriminates the wrong way")
-    check(all(q["Discrimination D"] == "not enough data" for q in questions if q["Group"] == "in progress"),
-          "one test in progress is not enough data")
+    check(q74["Negative discrimination"] == "no" and float(q74["Point-biserial r"]) < 0,
+          "question 74 correlates the wrong way, and no group flag comes from one student")
+    check(all(q["Discrimination D"] == "" and q["Not available because"] for q in questions
+              if q["Group"] == "in progress"), "one test in progress gives no discrimination, and says why")
+    with open(os.path.join(out_dir, "summary.csv"), newline="", encoding="utf-8") as f:
+        summary = {(row["Group"], row["Scale"]): row for row in csv.DictReader(f)}
+    whole = summary[("completed", "Whole test")]
+    check(whole["Students"] == "5" and abs(float(whole["Mean"]) - 43.0) < 1e-9 and whole["Alpha"] != "",
+          "summary.csv has the test's mean and alpha")
+    with open(os.path.join(out_dir, "distribution.csv"), newline="", encoding="utf-8") as f:
+        counts = {row["Right of 75"]: row["Students"] for row in csv.DictReader(f) if row["Group"] == "completed"}
+    check(counts["74"] == "1" and counts["50"] == "1" and counts["0"] == "0", "distribution.csv counts the scores")
+
+
+def check_gradebook(path, folders):
+    with open(path, newline="", encoding="utf-8") as f:
+        rows = list(csv.reader(f))
+    check(rows[0][:4] == ["Account", "Name", "Total", "Percent"] and len(rows[0]) == 12, "the gradebook's header")
+    by_account = {row[0]: row for row in rows[1:]}
+    check(len(rows) == 8 and by_account["ann"][2] == "74" and by_account["ann"][3] == "98.7",
+          "a gradebook row per student, ann 74 right")
+    check(by_account["gus"][2] == "" and by_account["flo"][2] == "", "no grade without a finished test")
+    check(by_account["ed"][1] == "'=HYPERLINK(\"x\")", "a formula-like name defused in the gradebook")
 
 
 def check_page(work, page):
@@ -211,7 +238,7 @@ def check_page(work, page):
     # A copy that measures its own charts once laid out: the policy that keeps
     # the page free of scripts is taken out of the copy only.
     probe = os.path.join(work, "probe.html")
-    measure = ("<script>for (const s of document.querySelectorAll('svg')) {"
+    measure = ("<script>for (const s of document.querySelectorAll('svg, .flag-note')) {"
                " const b = s.getBoundingClientRect();"
                " s.setAttribute('data-laid-out', Math.round(b.width) + 'x' + Math.round(b.height)); }</script>")
     with open(probe, "w", encoding="utf-8") as f:
@@ -223,14 +250,21 @@ def check_page(work, page):
         tag = chunk[:chunk.index(">")]
         attrs = dict(part.split("=", 1) for part in tag.replace('"', "").split() if "=" in part)
         charts.setdefault(attrs.get("class"), []).append(attrs)
-    check(len(charts.get("facility", [])) == 2 and len(charts.get("choices", [])) == 2,
-          "two facility charts and two choice charts, got %s" % {k: len(v) for k, v in charts.items()})
+    check(len(charts.get("facility", [])) == 2 and len(charts.get("choices", [])) == 2 and
+          len(charts.get("histogram", [])) == 2,
+          "two histograms, facility and choice charts, got %s" % {k: len(v) for k, v in charts.items()})
     for kind, found in charts.items():
         for attrs in found:
             size = "%sx%s" % (attrs.get("width"), attrs.get("height"))
             check(attrs.get("data-laid-out") == size and int(attrs["width"]) > 0 and int(attrs["height"]) > 0,
                   "the %s chart laid out at its size %s, got %s" % (kind, size, attrs.get("data-laid-out")))
     check(dom.count('class="bar flagged"') > 0, "flagged questions marked in the facility chart")
+    notes = [chunk[:chunk.index("</div>")] for chunk in dom.split('<div class="flag-note"')[1:]]
+    laid_out = [n for n in notes if 'data-laid-out="0x' not in n and "data-laid-out" in n]
+    check(len(notes) > 0 and len(laid_out) == len(notes), "every flagged question's note is laid out on the page")
+    check(any("Distractor hardly chosen:" in n and "It distracts almost no one" in n for n in notes) and
+          any("Weakens the test: without it the test" in n for n in notes),
+          "the flags' sentences say what to look at")
 
     shot = os.path.join(work, "report.png")
     run_chromium(work, "--window-size=1000,3000", "--hide-scrollbars", "--screenshot=" + shot, "file://" + page)
@@ -240,6 +274,36 @@ def check_page(work, page):
     check(len(colours) > 50, "the screenshot is not blank (%d colours)" % len(colours))
     check(pixels.count(BAR_COLOUR) > 500, "the facility bars are drawn")
     check(pixels.count(FLAGGED_COLOUR) > 100, "the flagged bars are drawn")
+    check(pixels.count(HISTOGRAM_COLOUR) > 300, "the histogram's bars are drawn")
+    check(pixels.count(BAND_COLOUR) > 300, "the histogram's band about the mean is drawn")
+
+
+def pdf_pages(path):
+    with open(path, "rb") as f:
+        data = f.read()
+    return len(re.findall(rb"/Type\s*/Page[^s]", data))
+
+
+def check_student_sheet(work, home):
+    result = run("--course", COURSE, "--student", "ann", "--html", os.path.join(work, "ann.html"), home)
+    check(result.returncode == 0, "the student sheet exits 0: " + result.stderr)
+    lines = result.stdout.splitlines()
+    check(any(line.startswith("Name:        Ann Lee") for line in lines), "the sheet names the student")
+    check(sum(1 for line in lines if line.rstrip().endswith(("right", "wrong", "skipped", "not reached"))) == 75,
+          "the sheet has a line per question")
+    check(all(len(line) <= 80 for line in lines), "the sheet within 80 columns")
+    check(run("--course", COURSE, "--student", "Ann Lee", home).returncode == 1,
+          "a name two students share is refused")
+    with open(os.path.join(work, "ann.html"), encoding="utf-8") as f:
+        page = f.read()
+    for paper in ("A4", "Letter"):
+        copy = os.path.join(work, "ann-%s.html" % paper)
+        with open(copy, "w", encoding="utf-8") as f:
+            f.write(page.replace("</style>", "@page { size: %s; }\n</style>" % paper, 1))
+        pdf = os.path.join(work, "ann-%s.pdf" % paper)
+        run_chromium(work, "--no-pdf-header-footer", "--print-to-pdf=" + pdf, "file://" + copy)
+        check(os.path.isfile(pdf) and pdf_pages(pdf) == 1,
+              "the sheet prints on one %s page, got %s" % (paper, pdf_pages(pdf) if os.path.isfile(pdf) else "none"))
 
 
 def main():
@@ -251,10 +315,16 @@ def main():
         out_dir = os.path.join(work, "out")
         page = os.path.join(out_dir, "class.html")
 
-        result = run("--course", COURSE, "--csv", out_dir, "--html", page, home)
+        gradebook = os.path.join(out_dir, "gradebook.csv")
+        result = run("--course", COURSE, "--csv", out_dir, "--html", page, "--gradebook", gradebook, home)
         check_text_and_exit(result, folders)
         check_csv(out_dir, folders)
+        check_gradebook(gradebook, folders)
         check_page(work, page)
+        check_student_sheet(work, home)
+        by_score = run("--course", COURSE, "--sort", "score", home).stdout
+        check(by_score.index("Ann Lee") < by_score.index("Cy   ") < by_score.index("Bob,"),
+              "--sort score lists the most right first")
 
         # What the teacher may get wrong, and the folders never written.
         check(run("--frobnicate", home).returncode == 2, "a wrong option gives 2")

@@ -294,6 +294,7 @@ int PtyScreen::fg(int row, int col) const { return colour_index(cell_at(screen_,
 int PtyScreen::bg(int row, int col) const { return colour_index(cell_at(screen_, row, col).bg, false); }
 bool PtyScreen::bold(int row, int col) const { return cell_at(screen_, row, col).attrs.bold; }
 bool PtyScreen::reverse(int row, int col) const { return cell_at(screen_, row, col).attrs.reverse; }
+bool PtyScreen::underline(int row, int col) const { return cell_at(screen_, row, col).attrs.underline != 0; }
 
 int PtyScreen::cursor_row() const {
     VTermPos pos{};

@@ -63,6 +63,7 @@ public:
     int bg(int row, int col) const;
     bool bold(int row, int col) const;
     bool reverse(int row, int col) const;
+    bool underline(int row, int col) const;
     int cursor_row() const;
     int cursor_col() const;
     bool cursor_visible() const { return cursor_visible_; }

@@ -328,13 +328,15 @@ TEST_F(DemoTest, ResizeRepaintsAndTooSmallShowsANotice) {
     p.resize(20, 60);
     EXPECT_TRUE(p.wait_for_text("needs a window of 80 x 25")) << p.screen_text();
     EXPECT_TRUE(p.contains("this one is 60 x 20"));
-    // A key typed meanwhile is not lost.
+    // A key typed meanwhile would act on a screen nobody sees: it is read
+    // and dropped.
     p.send("k");
     p.wait_quiet(200);
-    EXPECT_FALSE(p.contains("KEY 256B"));
     p.resize(30, 100);
-    EXPECT_TRUE(p.wait_for_text("KEY 256B  COUNT 1")) << p.screen_text();
-    EXPECT_TRUE(p.contains("ZEL TERMINAL DEMO"));
+    EXPECT_TRUE(p.wait_for_text("ZEL TERMINAL DEMO")) << p.screen_text();
+    p.wait_quiet();
+    EXPECT_TRUE(p.contains("KEY ----  COUNT 0")) << p.screen_text();
+    expect_key("m", 0x326D, 1);
     EXPECT_FALSE(p.contains("needs a window"));
     EXPECT_EQ(p.row_cp437(2).substr(2, 2), "\xC9\xCD");
     EXPECT_EQ(p.bg(0, 2), 4);

@@ -17,6 +17,7 @@ void analysis_file(const uint8_t* data, size_t size);
 void logo(const uint8_t* data, size_t size);
 void checker(const uint8_t* data, size_t size);
 void terminal_input(const uint8_t* data, size_t size);
+void learning_record(const uint8_t* data, size_t size);
 
 struct Reader {
     const char* target;              // fuzz target, and its folder of fixtures
@@ -28,6 +29,7 @@ constexpr Reader readers[] = {
     {"fuzz_analysis_file", analysis_file}, {"fuzz_logo", logo},
     {"fuzz_checker", checker},
     {"fuzz_terminal_input", terminal_input},
+    {"fuzz_learning_record", learning_record},
 };
 
 }  // namespace zel::fuzz

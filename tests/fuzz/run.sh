@@ -25,13 +25,14 @@ seeds_of() {
         fuzz_logo)          ls "$course"/zellogo.pic ;;
         fuzz_checker)       ls "$course"/* ;;
         fuzz_terminal_input) ;;
+        fuzz_learning_record) ls "$here"/seeds/learning-record.jsonl ;;
     esac 2>/dev/null
 }
 
 targets=("$@")
 if [ ${#targets[@]} -eq 0 ]; then
     targets=(fuzz_question_file fuzz_passage_file fuzz_help_file fuzz_score_file fuzz_analysis_file fuzz_logo
-             fuzz_checker fuzz_terminal_input)
+             fuzz_checker fuzz_terminal_input fuzz_learning_record)
 fi
 
 failed=()

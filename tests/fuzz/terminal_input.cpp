@@ -1,7 +1,5 @@
-// What a terminal sends, byte by byte as get_wch() hands it over (with the
-// odd key code among the bytes), through the key decoder.
-#include <curses.h>
-
+// What a terminal sends, as the bytes arrive, through the key decoder: once
+// in one piece and once a byte at a time.
 #include <cstdlib>
 #include <vector>
 
@@ -12,15 +10,22 @@
 using namespace zel;
 
 void zel::fuzz::terminal_input(const uint8_t* data, size_t size) {
-    std::vector<CursesInput> input;
+    // The first byte, when there is one, picks the terminal's own key strings.
+    static const std::vector<std::pair<std::string, std::string>> vt100 = {
+        {"kf1", "\x1bOP"}, {"kf5", "\x1bOt"}, {"kf9", "\x1bOw"}, {"kcuu1", "\x1bOA"}};
+    bool with_terminfo = size > 0 && (data[0] & 1);
+    std::vector<int> whole, bytewise;
+    KeyDecoder at_once(with_terminfo ? vt100 : decltype(vt100){}, true);
+    at_once.feed(reinterpret_cast<const char*>(data), size);
+    whole = at_once.take(true);
+    KeyDecoder one_by_one(with_terminfo ? vt100 : decltype(vt100){}, true);
     for (size_t i = 0; i < size; ++i) {
-        // 0xFF announces a key code: the next byte picks one of ncurses' codes.
-        if (data[i] == 0xFF && i + 1 < size) {
-            input.push_back({true, KEY_MIN + data[++i] * 2});
-        } else {
-            input.push_back({false, data[i]});
-        }
+        one_by_one.feed(reinterpret_cast<const char*>(data + i), 1);
+        for (int k : one_by_one.take(false)) bytewise.push_back(k);
     }
-    for (int k : bios_keys_from_curses(input))
-        if (k == 0 || k == key::hangup) std::abort();   // nothing a key loop could mistake
+    for (int k : one_by_one.take(true)) bytewise.push_back(k);
+    // Nothing a key loop could mistake, and the same keys however the bytes came.
+    for (int k : whole)
+        if (k == 0 || k == key::hangup) std::abort();
+    if (whole != bytewise) std::abort();
 }

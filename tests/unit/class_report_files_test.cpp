@@ -103,6 +103,20 @@ TEST_F(SearchTree, FindsCourseFoldersToTheDepthAndEachFileOnce) {
     EXPECT_EQ(r.score_files.size(), 3u);
 }
 
+TEST_F(SearchTree, TakesAFileReachedByAnyPathOnceAndKeepsItsStatus) {
+    // A hard link and a link to the file are the same file: same device and inode.
+    const fs::path ann = student("ann");
+    fs::create_directories(root.path() / "copies");
+    fs::create_hard_link(ann, root.path() / "copies" / "hard.dat");
+    fs::create_symlink(ann, root.path() / "copies" / "soft.dat");
+    const SearchResult r = find_score_files(
+        {ann.string(), (root.path() / "copies" / "hard.dat").string(), (root.path() / "copies" / "soft.dat").string()});
+    EXPECT_EQ(r.score_files, (std::vector<std::string>{ann.string()}));
+    ASSERT_EQ(r.facts.size(), 1u);
+    EXPECT_TRUE(r.facts[0].is_regular);
+    EXPECT_GT(r.facts[0].saved, 0);
+}
+
 TEST_F(SearchTree, NamesPathsThatGiveNothing) {
     fs::create_directories(home / "empty");
     fs::create_directories(home / "odd" / "se_zel.dat");
@@ -114,6 +128,35 @@ TEST_F(SearchTree, NamesPathsThatGiveNothing) {
     EXPECT_EQ(r.problems[1].reason, "no se_zel.dat in it or in its folders down to 4 levels");
     EXPECT_EQ(r.problems[2].path, (home / "odd" / "se_zel.dat").string());
     EXPECT_EQ(r.problems[2].reason, "not a regular file");
+}
+
+TEST(StudentLabels, AFolderUnderAHomeIsNamedByItsAccount) {
+    struct Case {
+        const char* folder;
+        const char* owner_login;
+        const char* account;
+    } cases[] = {
+        {"/home/ann/.local/share/zel-english", "ann", "ann"},
+        {"/home/ann/.local/share/zel-english", "", "ann"},                  // owned by root: the home's name
+        {"/srv/copies/bob/.local/share/zel-english/", "", "bob"},           // a copied home
+        {"/srv/lab/pc3/zel", "cy", "cy"},                                   // any folder of an account
+        {"/srv/lab/pc3/zel", "", ""},                                       // nothing says whose
+        {"/.local/share/zel-english", "", ""},
+    };
+    for (const Case& c : cases) EXPECT_EQ(account_name(c.folder, c.owner_login), c.account) << c.folder;
+}
+
+TEST(StudentLabels, StudentsAreLabelledByAccountAndToldApartWhenOneHasTwoFolders) {
+    // Root owns them all here (as copies made by a teacher would be), so the homes' names tell.
+    std::vector<StudentScores> students(4);
+    const char* folders[] = {"/home/ann/.local/share/zel-english", "/home/bob/.local/share/zel-english",
+                             "/srv/class/x/zel", "/srv/class/y/zel"};
+    for (std::size_t i = 0; i < students.size(); ++i) students[i].folder = folders[i];
+    label_students(students);
+    EXPECT_EQ(students[0].label, "ann");
+    EXPECT_EQ(students[1].label, "bob");
+    EXPECT_EQ(students[2].label, "x");
+    EXPECT_EQ(students[3].label, "y");
 }
 
 TEST(StudentLabels, KeepThePartOfThePathThatDiffers) {
@@ -131,12 +174,16 @@ TEST(StudentLabels, KeepThePartOfThePathThatDiffers) {
 
 TEST(ReportOptions, ReadsTheCommandLine) {
     ParsedReportOptions p = parse_report_options({"--course", "/c", "--csv=out", "--html", "r.html", "--depth", "2",
+                                                  "--gradebook", "g.csv", "--sort=score", "--student", "ann",
                                                   "a", "--", "--b"});
     EXPECT_EQ(p.error, "");
     EXPECT_EQ(p.options.course, "/c");
     EXPECT_EQ(p.options.csv_folder, "out");
     EXPECT_EQ(p.options.html_file, "r.html");
     EXPECT_EQ(p.options.depth, 2);
+    EXPECT_EQ(p.options.gradebook_file, "g.csv");
+    EXPECT_EQ(p.options.sort, "score");
+    EXPECT_EQ(p.options.student, "ann");
     EXPECT_EQ(p.options.paths, (std::vector<std::string>{"a", "--b"}));
 
     struct Case {
@@ -149,6 +196,8 @@ TEST(ReportOptions, ReadsTheCommandLine) {
         {{"--depth", "x", "a"}, "--depth takes a number from 0 to 16"},
         {{"--depth", "17", "a"}, "--depth takes a number from 0 to 16"},
         {{"--frobnicate", "a"}, "unknown option '--frobnicate'"},
+        {{"--sort", "size", "a"}, "--sort takes name, score or time"},
+        {{"--student", "a"}, "no folder or score file named"},
         {{"--bogus", "--help"}, ""},
     };
     for (const Case& c : cases) EXPECT_EQ(parse_report_options(c.args).error, c.error) << c.error;

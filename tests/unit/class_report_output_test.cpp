@@ -1,8 +1,10 @@
-// The class report's three outputs: the text fits 80 columns and pages its
-// widest table, the CSV fields are quoted as spreadsheets read them, and the
-// HTML page escapes every name and carries its charts.
+// The class report's outputs: the text fits 80 columns and pages its widest
+// table, the CSV fields are quoted as spreadsheets read them and numeric
+// columns hold numbers only, the gradebook and a student's sheet, and the
+// HTML page escapes every name and carries its charts and the flags' sentences.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -11,6 +13,7 @@
 #include "csv_report.h"
 #include "html_report.h"
 #include "score_fixture.h"
+#include "student_sheet.h"
 #include "text_report.h"
 #include "text_table.h"
 
@@ -31,6 +34,7 @@ ClassReport sample_report() {
         StudentScores st;
         st.name = names[s];
         st.label = "school/year-" + std::to_string(s) + "/a-rather-long-folder-name";
+        st.saved = 1767225600 + s * 60;
         st.folder = "/srv/" + st.label;
         st.status = s < 6 ? 4 : s == 6 ? 1 : 5;
         for (int q = 0; q < 75; ++q) st.answers[q] = (q * 7 + s * 3) % 5 == 0 ? 9 : (q + s) % 4 + 1;
@@ -40,6 +44,13 @@ ClassReport sample_report() {
     r.key_file = "/usr/share/zel-english/course/ze_zel.dat";
     r.files_read = 8;
     return r;
+}
+
+template <typename Write>
+std::string written(Write write, const ClassReport& report) {
+    std::ostringstream out;
+    write(out, report);
+    return out.str();
 }
 
 std::vector<std::string> lines_of(const std::string& text) {
@@ -91,21 +102,48 @@ TEST(TextTable, PagesColumnsThatDoNotFitAndRepeatsTheKeyColumns) {
     EXPECT_EQ(rows_of_ann, 3);
 }
 
-TEST(TextReport, FitsEightyColumnsAndSaysWhoCounts) {
+int width_of(const std::string& line) {
+    int width = 0;
+    for (unsigned char c : line) width += (c & 0xC0) != 0x80;
+    return width;
+}
+
+TEST(TextTable, WrapsALongCellWithinTheWidthAndKeepsTheKeyColumn) {
+    TextTable t;
+    t.columns = {{"Q", true, true}, {"Right%", true}, {"Flags", false, false, Overflow::wrap}};
+    t.rows.push_back({"12", "45.0", "possible miskey: the upper group prefers C/H and D/J; distractor hardly "
+                                    "chosen: A/F; weakens the test; negative discrimination"});
     std::ostringstream out;
-    write_text_report(out, sample_report());
-    const std::string text = out.str();
-    for (const std::string& line : lines_of(text)) {
-        int width = 0;
-        for (unsigned char c : line) width += (c & 0xC0) != 0x80;
-        EXPECT_LE(width, 80) << line;
+    write_table(out, "Questions to look at again", t);
+    EXPECT_EQ(out.str().find("(continued)"), std::string::npos);
+    int flag_lines = 0;
+    for (const std::string& line : lines_of(out.str())) {
+        EXPECT_LE(width_of(line), 80) << line;
+        if (line.find("miskey") != std::string::npos) {
+            EXPECT_EQ(line.rfind("12", 0), 0u) << line;
+        }
+        if (line.rfind("            ", 0) == 0) ++flag_lines;   // the rest of the cell, under its column
     }
+    EXPECT_GE(flag_lines, 1);
+    EXPECT_EQ(wrapped("one two three", 7), (std::vector<std::string>{"one two", "three"}));
+    EXPECT_EQ(wrapped("abcdefghij", 4), (std::vector<std::string>{"abcd", "efgh", "ij"}));
+}
+
+TEST(TextReport, FitsEightyColumnsSaysWhoCountsAndWhyThereIsNoD) {
+    const std::string text = written(write_text_report, sample_report());
+    for (const std::string& line : lines_of(text)) EXPECT_LE(width_of(line), 80) << line;
     EXPECT_NE(text.find("Students:    8: 6 tests completed, 1 in progress, 1 not counted"), std::string::npos);
     EXPECT_NE(text.find("=== Tests completed: 6 students ==="), std::string::npos);
     EXPECT_NE(text.find("=== Tests in progress: 1 student ==="), std::string::npos);
-    EXPECT_NE(text.find("D and r: not enough data (1 student; 5 are needed)."), std::string::npos);
+    EXPECT_NE(text.find("not available (1 finished test, and"), std::string::npos);
+    EXPECT_NE(text.find("D: not available (the upper and lower 27 % groups would hold"), std::string::npos);
     EXPECT_NE(text.find("Students (Tests completed) (continued)"), std::string::npos);
+    EXPECT_NE(text.find("Alpha (KR-20)"), std::string::npos);
+    EXPECT_NE(text.find("Score distribution"), std::string::npos);
+    EXPECT_NE(text.find("Questions to look at again"), std::string::npos);
+    EXPECT_EQ(text.find("Questions to look at again (continued)"), std::string::npos);
     EXPECT_NE(text.find("5 Tutorial Mode in progress"), std::string::npos);
+    EXPECT_NE(text.find("2026-01-01"), std::string::npos);   // last saved
 }
 
 TEST(CsvReport, QuotesFieldsAsRfc4180AndDefusesFormulas) {
@@ -117,7 +155,7 @@ TEST(CsvReport, QuotesFieldsAsRfc4180AndDefusesFormulas) {
     EXPECT_EQ(csv_text_field("Ann"), "Ann");
 
     const ClassReport report = sample_report();
-    const auto students = read_csv(students_csv(report));
+    const auto students = read_csv(written(write_students_csv, report));
     ASSERT_EQ(students.size(), 9u);   // the header and eight students
     for (const auto& row : students) EXPECT_EQ(row.size(), students[0].size());
     EXPECT_EQ(students[0][1], "Name");
@@ -128,24 +166,123 @@ TEST(CsvReport, QuotesFieldsAsRfc4180AndDefusesFormulas) {
     }
     EXPECT_TRUE(quoted_name);
     EXPECT_TRUE(defused);
+}
 
-    const auto questions = read_csv(questions_csv(report));
-    ASSERT_EQ(questions.size(), 1u + 75 + 75);   // the completed tests and the one under way
-    EXPECT_EQ(questions[1][0], "completed");
+bool is_number(const std::string& cell) {
+    if (cell.empty()) return false;
+    std::size_t used = 0;
+    try {
+        std::stod(cell, &used);
+    } catch (...) {
+        return false;
+    }
+    return used == cell.size();
+}
+
+TEST(CsvReport, NumericColumnsHoldNumbersOnlyAndSayWhyOneIsEmpty) {
+    const ClassReport report = sample_report();
+    struct File {
+        void (*write)(std::ostream&, const ClassReport&);
+        std::size_t rows;
+        std::vector<std::string> text_columns;   // the columns that are not numbers
+    } files[] = {
+        {write_questions_csv, 1 + 75 + 75,
+         {"Group", "Key letters", "Item name", "Topic", "Very easy", "Very hard", "Negative discrimination",
+          "Possible miskey: upper group prefers", "Possible miskey: rises with the score", "Distractor hardly chosen",
+          "Weakens the test", "Not available because"}},
+        {write_summary_csv, 1 + 9 + 9, {"Group", "Scale", "Not available because"}},
+        {write_distribution_csv, 1 + 76 + 76, {"Group"}},
+    };
+    for (const File& file : files) {
+        const auto rows = read_csv(written(file.write, report));
+        ASSERT_EQ(rows.size(), file.rows);
+        const auto& header = rows[0];
+        for (std::size_t r = 1; r < rows.size(); ++r) {
+            ASSERT_EQ(rows[r].size(), header.size());
+            for (std::size_t c = 0; c < header.size(); ++c) {
+                const bool text = std::find(file.text_columns.begin(), file.text_columns.end(), header[c]) !=
+                                  file.text_columns.end();
+                if (!text) {
+                    EXPECT_TRUE(rows[r][c].empty() || is_number(rows[r][c])) << header[c] << ": " << rows[r][c];
+                }
+            }
+        }
+    }
+    // The one test under way: no discrimination, and the reason beside it.
+    const auto questions = read_csv(written(write_questions_csv, report));
+    const auto& header = questions[0];
+    const auto column = [&](const char* name) {
+        return static_cast<std::size_t>(std::find(header.begin(), header.end(), name) - header.begin());
+    };
     EXPECT_EQ(questions[76][0], "in progress");
-    EXPECT_EQ(questions[76][10], "not enough data");
+    EXPECT_EQ(questions[76][column("Discrimination D")], "");
+    EXPECT_EQ(questions[76][column("Not available because")], "1 finished test, and at least 5 are needed");
+    EXPECT_EQ(questions[1][column("Discrimination D")], "");
+    EXPECT_EQ(questions[1][column("Not available because")].rfind("D: the upper and lower 27 % groups", 0), 0u);
+    EXPECT_TRUE(is_number(questions[1][column("Alpha if dropped")]));
+}
+
+TEST(CsvReport, TheGradebookHasARowPerStudentAndNoGradeWithoutAFinishedTest) {
+    const auto rows = read_csv(written(write_gradebook_csv, sample_report()));
+    ASSERT_EQ(rows.size(), 9u);
+    EXPECT_EQ(rows[0], (std::vector<std::string>{"Account", "Name", "Total", "Percent", "Usage / Mechanics (of 40)",
+                                                 "Rhetorical Skills (of 35)", "Punctuation (of 15)",
+                                                 "Grammar / Usage (of 15)", "Sentence Structure (of 10)",
+                                                 "Strategy (of 12)", "Organization (of 12)", "Style (of 11)"}));
+    int graded = 0, defused = 0;
+    for (std::size_t r = 1; r < rows.size(); ++r) {
+        ASSERT_EQ(rows[r].size(), rows[0].size());
+        if (!rows[r][2].empty()) {
+            ++graded;
+            EXPECT_EQ(std::stoi(rows[r][4]) + std::stoi(rows[r][5]), std::stoi(rows[r][2]));
+        }
+        defused += rows[r][1] == "'=SUM(A1:A9)";
+    }
+    EXPECT_EQ(graded, 6);
+    EXPECT_EQ(defused, 1);
+}
+
+TEST(StudentSheet, ShowsEachAnswerBesideTheKeyAndTheTopics) {
+    const ClassReport report = sample_report();
+    const AnalysisData key = fixture_data();
+    FoundStudent found = find_student(report, key, "ann");   // the name, in any case
+    ASSERT_EQ(found.sheets.size(), 1u) << found.problem;
+    std::ostringstream text;
+    write_student_sheet_text(text, found.sheets[0]);
+    for (const std::string& line : lines_of(text.str())) EXPECT_LE(width_of(line), 80) << line;
+    EXPECT_NE(text.str().find("Name:        Ann"), std::string::npos);
+    EXPECT_NE(text.str().find("Usage / Mechanics"), std::string::npos);
+    EXPECT_NE(text.str().find("skipped"), std::string::npos);
+    int question_rows = 0;
+    for (const std::string& line : lines_of(text.str()))
+        if (line.find(" right") != std::string::npos || line.find(" wrong") != std::string::npos ||
+            line.find(" skipped") != std::string::npos)
+            ++question_rows;
+    EXPECT_EQ(question_rows, 75);
+
+    std::ostringstream html;
+    write_student_sheet_html(html, found.sheets[0]);
+    EXPECT_NE(html.str().find("Student Sheet"), std::string::npos);
+    EXPECT_EQ(html.str().find("<script"), std::string::npos);
+
+    EXPECT_TRUE(find_student(report, key, "nobody").sheets.empty());
+    EXPECT_EQ(find_student(report, key, "school/year-3/a-rather-long-folder-name").sheets.size(), 1u);
 }
 
 TEST(HtmlReport, EscapesEveryNameRunsNoScriptAndDrawsItsCharts) {
-    const std::string html = html_report(sample_report());
+    const std::string html = written(write_html_report, sample_report());
     EXPECT_EQ(html.find("<script"), std::string::npos);
     EXPECT_NE(html.find("&lt;script&gt;alert(1)&lt;/script&gt;"), std::string::npos);
     EXPECT_NE(html.find("O&#39;Neil, &quot;Pat&quot;"), std::string::npos);
     EXPECT_EQ(html.find("http://"), html.find("http://www.w3.org/2000/svg"));   // the SVG namespace, nothing to load
     int charts = 0;
     for (std::size_t at = 0; (at = html.find("<svg ", at)) != std::string::npos; ++at) ++charts;
-    EXPECT_EQ(charts, 4);   // facility and choices, for the completed tests and the one under way
+    EXPECT_EQ(charts, 6);   // histogram, facility and choices, for the completed tests and the one under way
+    EXPECT_NE(html.find("class=\"histogram\""), std::string::npos);
     EXPECT_NE(html.find("class=\"bar flagged\""), std::string::npos);
+    EXPECT_NE(html.find("Questions to look at again"), std::string::npos);
+    EXPECT_NE(html.find("Very hard: only"), std::string::npos);   // a flag's sentence
+    EXPECT_NE(html.find("Cronbach&#39;s alpha"), std::string::npos);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
+#include <string>
 #include <vector>
 
 #include "course_folder.h"
@@ -212,6 +213,42 @@ TEST(AtomicWrite, AWritableFileInAFolderThatTakesNoNewFileIsWrittenInPlace) {
         EXPECT_EQ(from_dos_text(folder.read("class/se_zel.dat")), "new\nfile");
         EXPECT_EQ(listing(folder.path() / "class"), "se_zel.dat\n");
     }
+}
+
+// The writer fed piece by piece (a report too large to hold whole) takes the
+// same way as the one given its bytes at once: replaced whole, through a
+// link of the writer's own; a folder that takes no new file gets nothing (no
+// in-place form for anything but a score file) and the old file stays whole.
+int write_in_pieces(const std::string& path, const std::vector<std::string>& pieces) {
+    return write_file_atomic_streamed(path, [&pieces](const ByteSink& sink) {
+               for (const std::string& piece : pieces)
+                   if (!sink(piece)) return;
+           }).value();
+}
+
+TEST(AtomicWrite, PiecesMadeOneByOneAreWrittenAsOneFile) {
+    testing::CourseFolder folder;
+    folder.write("report.csv", "an older and much longer report");
+    fs::create_symlink("report.csv", folder.path() / "link.csv");
+    ASSERT_EQ(write_in_pieces("link.csv", {"a,b\r\n", std::string(100000, 'x'), "\r\n"}), 0);
+    EXPECT_TRUE(fs::is_symlink(folder.path() / "link.csv"));
+    EXPECT_EQ(folder.read("report.csv"), "a,b\r\n" + std::string(100000, 'x') + "\r\n");
+    EXPECT_EQ(listing(folder.path()), "link.csv\nreport.csv\n");
+    EXPECT_EQ(write_in_pieces("no-such-folder/r.csv", {"x"}), ENOENT);
+
+    testing::CourseFolder shared;
+    fs::permissions(shared.path(), fs::perms(0755));
+    fs::create_directory(shared.path() / "out");
+    shared.write("out/r.csv", "an older, longer report");
+    fs::permissions(shared.path() / "out" / "r.csv", fs::perms(0666));
+    fs::permissions(shared.path() / "out", fs::perms(0555));
+    testing::PlainUserRun run =
+        testing::run_as_plain_user([] { return write_in_pieces("out/r.csv", {"new", ",", "report"}); });
+    fs::permissions(shared.path() / "out", fs::perms(0755));
+    if (!run.ran) GTEST_SKIP() << run.why;
+    EXPECT_EQ(run.status, EACCES);
+    EXPECT_EQ(shared.read("out/r.csv"), "an older, longer report");
+    EXPECT_EQ(listing(shared.path() / "out"), "r.csv\n");
 }
 
 TEST(AtomicWrite, AFileThatMayNotBeWrittenIsRefusedAsAPlainUser) {

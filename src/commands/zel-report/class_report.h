@@ -31,12 +31,19 @@ struct ReadStudents {
     std::vector<PathProblem> skipped;          // files that could not be read or are not sound
 };
 
-// Reads every score file; the students are returned with their labels set,
-// sorted by name, then by label.
-ReadStudents read_students(const std::vector<std::string>& score_files, const ProgressCallback& progress = {});
+// Reads every score file found; the students are returned with their
+// labels, owners and times of saving set.
+// The found paths are moved into the students, so each is held once.
+ReadStudents read_students(SearchResult found, const ProgressCallback& progress = {});
 
-// Sorts the students into their groups and analyses each group.
+// The order of the student tables: by name (then label), by score (the
+// most right first, then by name) or by the time the score file was last
+// saved (the earliest first, then by name).
+enum class StudentOrder { name, score, time };
+
+// Sorts the students into their groups, each in `order`, and analyses each group.
 ClassReport make_class_report(std::vector<StudentScores> students, const AnalysisData& data,
+                              StudentOrder order = StudentOrder::name,
                               const AnalysisLimits& limits = analysis_limits);
 
 }  // namespace zel::class_report

@@ -3,6 +3,8 @@
 // the flags of a question.
 #pragma once
 
+#include <ctime>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -11,7 +13,13 @@
 namespace zel::class_report {
 
 // "12.5" for (12.5, 1); "-0.25" for (-0.25, 2).
-std::string fixed(float value, int decimals);
+std::string fixed(double value, int decimals);
+// The same for a figure that may be missing: `missing` then.
+std::string fixed(const std::optional<double>& value, int decimals, const std::string& missing);
+
+// A time as the report shows it, in local time: "2026-01-05 14:03", or with
+// seconds "2026-01-05 14:03:12" (as a spreadsheet reads a date and time).
+std::string time_text(std::time_t when, bool seconds = false);
 
 // A question's choices are lettered A B C D or F G H J; the key file only
 // knows their places, so the report names a choice by both: "A/F" .. "D/J".
@@ -24,11 +32,18 @@ std::string topic_name(int topic);
 // The groups as the report heads them.
 const char* group_title(Group group);
 
+// Choices by their labels: "A/F, C/H".
+std::string choice_list(const std::vector<int>& choices, const char* separator = ", ");
+
 // The flags of a question, one short description each ("very easy",
-// "very hard", "negative discrimination", "upper group prefers C/H"), and
-// as the letters of the text report's question table ("E", "H", "N", "U:C/H").
+// "possible miskey: the upper group prefers C/H", "weakens the test"), as
+// the letters of the text report's question table ("E", "M:C/H", "W"), and
+// as a sentence each that says what the flag means and what to look at.
 std::vector<std::string> flag_descriptions(const QuestionAnalysis& question);
 std::string flag_letters(const QuestionAnalysis& question);
+std::vector<std::string> flag_sentences(const QuestionAnalysis& question, const GroupAnalysis& group);
+// The flags' letters with what each stands for, a line each.
+std::vector<std::string> flag_legend();
 
 // The number of characters (not bytes) of UTF-8 text, as a text table pads it.
 int text_width(const std::string& utf8);

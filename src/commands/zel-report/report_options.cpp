@@ -1,6 +1,9 @@
 #include "report_options.h"
 
+#include <cstdint>
 #include <filesystem>
+#include <set>
+#include <utility>
 
 #include "analysis.h"
 #include "file_facts.h"
@@ -53,13 +56,6 @@ fs::path written_place(const std::string& output) {
     return resolved(target.error ? output : target.path);
 }
 
-bool lies_in(const fs::path& path, const fs::path& folder) {
-    auto p = path.begin();
-    for (auto f = folder.begin(); f != folder.end(); ++f, ++p)
-        if (p == path.end() || *p != *f) return false;
-    return true;
-}
-
 }  // namespace
 
 ParsedReportOptions parse_report_options(const std::vector<std::string>& args) {
@@ -80,7 +76,12 @@ ParsedReportOptions parse_report_options(const std::vector<std::string>& args) {
             o.version = true;
         } else if (option_value(args, i, "--course", o.course, error) ||
                    option_value(args, i, "--csv", o.csv_folder, error) ||
-                   option_value(args, i, "--html", o.html_file, error)) {
+                   option_value(args, i, "--html", o.html_file, error) ||
+                   option_value(args, i, "--gradebook", o.gradebook_file, error) ||
+                   option_value(args, i, "--student", o.student, error)) {
+        } else if (option_value(args, i, "--sort", o.sort, error)) {
+            if (!o.sort.empty() && o.sort != "name" && o.sort != "score" && o.sort != "time" && error.empty())
+                error = "--sort takes name, score or time";
         } else if (option_value(args, i, "--depth", depth, error)) {
             if (!depth.empty() && (!whole_number(depth, o.depth) || o.depth > deepest_search) && error.empty())
                 error = "--depth takes a number from 0 to " + std::to_string(deepest_search);
@@ -94,15 +95,17 @@ ParsedReportOptions parse_report_options(const std::vector<std::string>& args) {
 }
 
 std::string report_usage_text() {
-    return "Usage: zel-report [--course DIR] [--csv DIR] [--html FILE] [--depth N] PATH...\n"
+    return "Usage: zel-report [--course DIR] [--csv DIR] [--html FILE] [--gradebook FILE]\n"
+           "                  [--sort name|score|time] [--student LABEL] [--depth N] PATH...\n"
            "       zel-report --help | --version\n"
            "\n"
-           "A class report over the ZEL ENGLISH score files of many students: each\n"
-           "student's score by topic and item, and for each question its facility,\n"
-           "discrimination, the share of each choice and flags. Tests completed and\n"
-           "tests in progress are reported apart. The text report goes to standard\n"
-           "output; files that cannot be read are named on standard error and skipped.\n"
-           "Nothing is ever written into a student's folder.\n"
+           "A class report over the ZEL ENGLISH score files of many students: the\n"
+           "test's mean, spread and reliability (Cronbach's alpha), a histogram of the\n"
+           "scores, each student's score by topic and item, and for each question its\n"
+           "facility, discrimination, the work of each wrong choice and flags. Tests\n"
+           "completed and tests in progress are reported apart. The text report goes\n"
+           "to standard output; files that cannot be read are named on standard error\n"
+           "and skipped. Nothing is ever written into a student's folder.\n"
            "\n"
            "Each PATH is a student's course folder (it holds se_zel.dat), a score file,\n"
            "or a folder searched for course folders, for example /home (each account\n"
@@ -112,8 +115,16 @@ std::string report_usage_text() {
            "                without it, from the installed course\n"
            "                (PREFIX/share/zel-english/course beside PREFIX/bin/zel-report),\n"
            "                or when run from a build tree, from build/course-data\n"
-           "  --csv DIR     also write DIR/students.csv and DIR/questions.csv\n"
+           "  --csv DIR     also write students.csv, questions.csv, summary.csv and\n"
+           "                distribution.csv into DIR\n"
            "  --html FILE   also write the report as one HTML page with charts\n"
+           "  --gradebook FILE  also write a CSV gradebook for a learning-management\n"
+           "                system: account, name, total, percent, each topic and item\n"
+           "  --sort KEY    list students by name (the default), score (most right\n"
+           "                first) or time (the score file's last save, earliest first)\n"
+           "  --student LABEL  print one student's sheet (each question, the answer, the\n"
+           "                key) instead of the class report, and with --html write it\n"
+           "                as a page; LABEL is the account, the folder or the name\n"
            "  --depth N     search folders N levels deep (default 4)\n"
            "  --help        show this help and leave\n"
            "  --version     show the version and leave\n"
@@ -135,17 +146,42 @@ std::string default_course(const std::vector<std::string>& candidates) {
     return candidates.empty() ? "" : candidates.front();
 }
 
-std::string student_folder_holding(const std::string& output, const std::vector<std::string>& score_files) {
-    const fs::path target = written_place(output);
-    const auto target_file = file_facts(target.string(), false);
-    for (const std::string& file : score_files) {
-        const fs::path folder = resolved(fs::path(file).parent_path().string());
-        const auto score_file = file_facts(file, true);
-        if (target_file && score_file && target_file->same_file(*score_file)) return folder.string();
-        for (const fs::path& student_folder : {folder, resolved(file).parent_path()})
-            if (lies_in(target, student_folder)) return student_folder.string();
+std::vector<std::string> student_folders_holding(const std::vector<std::string>& outputs,
+                                                 const std::vector<std::string>& score_files) {
+    // The folders each output would lie in, by device and inode: its own
+    // (resolved) path and every folder above it. A student's folder holds
+    // the output when it is one of them, by whatever path it was reached;
+    // each student's folder is looked at once, for all the outputs.
+    using Identity = std::pair<unsigned long long, unsigned long long>;
+    std::vector<std::set<Identity>> around(outputs.size());
+    int error = 0;
+    for (std::size_t o = 0; o < outputs.size(); ++o) {
+        for (fs::path p = written_place(outputs[o]);; p = p.parent_path()) {
+            if (const auto facts = file_facts(p.string(), true, &error)) around[o].insert({facts->device, facts->inode});
+            if (p == p.root_path() || p.empty()) break;
+        }
     }
-    return "";
+    std::vector<std::string> holding(outputs.size());
+    auto look_at = [&](const std::string& folder) {
+        const auto facts = file_facts(folder, true, &error);
+        if (!facts) return;
+        for (std::size_t o = 0; o < outputs.size(); ++o)
+            if (holding[o].empty() && around[o].count({facts->device, facts->inode}))
+                holding[o] = resolved(folder).string();
+    };
+    std::string last_folder;
+    for (const std::string& file : score_files) {
+        const std::string folder = fs::path(file).parent_path().string();
+        if (folder != last_folder) look_at(folder);
+        last_folder = folder;
+        // A score file that is a link: the folder of the file it leads to is a student's too.
+        if (const auto own = file_facts(file, false); own && own->is_link) look_at(resolved(file).parent_path().string());
+    }
+    return holding;
+}
+
+std::string student_folder_holding(const std::string& output, const std::vector<std::string>& score_files) {
+    return student_folders_holding({output}, score_files).front();
 }
 
 }  // namespace zel::class_report

@@ -11,6 +11,9 @@ struct ReportOptions {
     std::string course;               // --course DIR; empty: the installed course
     std::string csv_folder;           // --csv DIR
     std::string html_file;            // --html FILE
+    std::string gradebook_file;       // --gradebook FILE
+    std::string student;              // --student LABEL: that student's sheet instead of the class report
+    std::string sort = "name";        // --sort name|score|time
     int depth = 4;                    // --depth N
     bool help = false, version = false;
 };
@@ -40,5 +43,8 @@ std::string default_course(const std::vector<std::string>& candidates);
 // `score_files` (a score file's folder, and for a link the folder of the
 // file it leads to, are the student's).
 std::string student_folder_holding(const std::string& output, const std::vector<std::string>& score_files);
+// The same for several outputs at once, each student's folder looked at once.
+std::vector<std::string> student_folders_holding(const std::vector<std::string>& outputs,
+                                                 const std::vector<std::string>& score_files);
 
 }  // namespace zel::class_report

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "file_facts.h"
+
 namespace zel::class_report {
 
 // /home/NAME/.local/share/zel-english is four levels below /home.
@@ -18,7 +20,8 @@ struct PathProblem {
 };
 
 struct SearchResult {
-    std::vector<std::string> score_files;    // absolute, each once, sorted
+    std::vector<std::string> score_files;    // absolute, each once, in the order found (links last)
+    std::vector<FileFacts> facts;            // the status of each (through a link), in the same order
     std::vector<PathProblem> problems;       // paths missing, unreadable, holding no score file, or not counted
 };
 
@@ -27,11 +30,12 @@ struct SearchResult {
 // `depth` levels below it, for course folders (a course folder's own
 // subfolders are not searched, and links to folders are not followed, so a
 // link cannot lead the search in a circle or out of the tree). A file
-// reached twice is taken once. A score file that is a link counts only when
-// the file it leads to lies inside the paths given and is not counted
-// already under another name (the same device and inode; the files
-// themselves are taken before the links); otherwise it is named among the
-// problems as "not counted: " and the reason, and never read.
+// reached twice, by any path, is taken once (the same device and inode).
+// A score file that is a link counts only when the file it leads to lies
+// inside the paths given and is not counted already under another name (the
+// files themselves are taken before the links); otherwise it is named among
+// the problems as "not counted: " and the reason, and never read. Each
+// path's folders are searched in the order of their names.
 SearchResult find_score_files(const std::vector<std::string>& paths, int depth = default_search_depth);
 
 }  // namespace zel::class_report

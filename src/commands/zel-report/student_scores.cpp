@@ -6,6 +6,7 @@
 #include "cp437.h"
 #include "dos_file.h"
 #include "printable_text.h"
+#include "file_facts.h"
 #include "score_file.h"
 
 namespace zel::class_report {
@@ -13,6 +14,9 @@ namespace zel::class_report {
 namespace {
 
 constexpr int longest_name = 22;
+// Far more than any program of the course writes (a name, four numbers and
+// 85 answers): the rest of a larger file is not read.
+constexpr std::size_t longest_score_file = 4096;
 
 bool is_answer_code(char c) { return (c >= '0' && c <= '4') || c == '9'; }
 
@@ -56,17 +60,17 @@ ReadOutcome scores_from_text(const std::string& text) {
     scores.name = display_name(record.name);
     scores.status = record.status;
     for (int q = 0; q < scored_questions; ++q)
-        scores.answers[static_cast<std::size_t>(q)] = record.answers[static_cast<std::size_t>(q)];
+        scores.answers[static_cast<std::size_t>(q)] = static_cast<std::uint8_t>(record.answers[static_cast<std::size_t>(q)]);
     outcome.scores = std::move(scores);
     return outcome;
 }
 
 ReadOutcome read_student_scores(const std::string& path) {
-    TextFile file(path);
-    if (!file.is_open()) return {std::nullopt, std::generic_category().message(file.error())};
-    std::string text;
-    for (int c; (c = file.get_char()) >= 0;) text += static_cast<char>(c);
-    ReadOutcome outcome = scores_from_text(text);
+    std::string bytes;
+    int error = 0;
+    if (!read_small_file(path, longest_score_file, bytes, error))
+        return {std::nullopt, std::generic_category().message(error)};
+    ReadOutcome outcome = scores_from_text(from_dos_text(bytes));
     if (outcome.scores) {
         const std::filesystem::path absolute = std::filesystem::absolute(path).lexically_normal();
         outcome.scores->file = absolute.string();

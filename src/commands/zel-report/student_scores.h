@@ -3,6 +3,8 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
+#include <ctime>
 #include <optional>
 #include <string>
 
@@ -14,9 +16,11 @@ struct StudentScores {
     std::string name;     // the name line as text to show (UTF-8, no line end)
     std::string file;     // the score file, an absolute path
     std::string folder;   // the folder it lies in: the student's course folder
-    std::string label;    // the part of `folder` that tells it from the others' (student_labels.h)
+    std::string label;    // who it is: the account, or the part of `folder` that differs (student_labels.h)
+    unsigned owner = 0;   // the user id that owns the score file
+    std::time_t saved = 0;   // when the score file was last saved
     int status = 0;
-    std::array<int, scored_questions> answers{};
+    std::array<std::uint8_t, scored_questions> answers{};   // codes 0-4 and 9
 };
 
 // Which tests count where: a finished test, one under way, and the rest (no

@@ -49,6 +49,53 @@ std::string tooltip(const QuestionAnalysis& q) {
 
 }  // namespace
 
+std::string histogram_chart(const GroupAnalysis& g) {
+    const float left = 46, right = 10, top = 34, bottom = 36;
+    const float plot_w = chart_width - left - right, plot_h = histogram_chart_height - top - bottom;
+    const float slot = plot_w / (scored_questions + 1);
+    const int most = std::max(1, *std::max_element(g.distribution.begin(), g.distribution.end()));
+    auto x_of = [&](double score) { return left + slot * static_cast<float>(score); };
+    const ScaleStatistics& s = g.test;
+
+    std::string svg = svg_open("histogram", histogram_chart_height, "Students per score");
+    svg += "<g font-family=\"sans-serif\" font-size=\"11\" fill=\"#333\">\n";
+    // Scores are whole numbers: score k's bar spans k to k + 1, so the mean
+    // and its band are drawn on the same scale, half a slot in.
+    if (s.sem) {
+        const double low = std::max(0.0, s.mean - *s.sem) + 0.5, high = std::min(75.0, s.mean + *s.sem) + 0.5;
+        svg += "<g class=\"band\"><title>" + html_escape("Mean " + fixed(s.mean, 2) + " +/- SEM " + fixed(*s.sem, 2)) +
+               "</title>" + rect(x_of(low), top, x_of(high) - x_of(low), plot_h, histogram_band_colour) + "</g>\n";
+    }
+    for (int level = 0; level <= 4; ++level) {
+        const int students = (most * level + 3) / 4;
+        const float y = top + plot_h * (1.0f - static_cast<float>(students) / most);
+        svg += "<line x1=\"" + n(left) + "\" x2=\"" + n(left + plot_w) + "\" y1=\"" + n(y) + "\" y2=\"" + n(y) +
+               "\" stroke=\"#e4e4e4\"/>\n";
+        svg += text(left - 6, y + 4, std::to_string(students), "end");
+    }
+    for (int score = 0; score <= scored_questions; ++score) {
+        const int count = g.distribution[static_cast<std::size_t>(score)];
+        if (count > 0) {
+            const float h = plot_h * static_cast<float>(count) / most;
+            svg += "<g class=\"score\"><title>" + html_escape(std::to_string(score) + " right: " + std::to_string(count) +
+                                                               (count == 1 ? " student" : " students")) +
+                   "</title>" + rect(x_of(score) + 1, top + plot_h - h, slot - 2, h, histogram_bar_colour) + "</g>\n";
+        }
+        if (score % 5 == 0) svg += text(x_of(score) + slot / 2, top + plot_h + 14, std::to_string(score), "middle");
+    }
+    if (s.students > 0) {
+        const float mx = x_of(s.mean + 0.5);
+        svg += "<line class=\"mean\" x1=\"" + n(mx) + "\" x2=\"" + n(mx) + "\" y1=\"" + n(top - 4) + "\" y2=\"" +
+               n(top + plot_h) + "\" stroke=\"#d35400\" stroke-width=\"2\"/>\n";
+    }
+    svg += text(left + plot_w / 2, histogram_chart_height - 6, "Right answers", "middle");
+    std::string legend = "Students per score; the line is the mean (" + fixed(s.mean, 1) + ")";
+    if (s.sem) legend += ", the shaded band one SEM either side (" + fixed(*s.sem, 1) + ")";
+    svg += text(left, 14, legend, "start");
+    svg += "</g>\n</svg>\n";
+    return svg;
+}
+
 int choice_chart_height() { return choice_legend_height + scored_questions * choice_row_height + 6; }
 
 std::string facility_chart(const GroupAnalysis& g) {

@@ -13,7 +13,9 @@
 #include "launch.h"
 #include "printable_text.h"
 #include "report_options.h"
+#include "sink_stream.h"
 #include "standard_streams.h"
+#include "student_sheet.h"
 #include "text_report.h"
 
 namespace zel::class_report {
@@ -53,29 +55,26 @@ AnalysisData read_key(const std::string& key_file) {
     throw Failure{exit_no_report, "cannot read the answer key " + key_file + ": " + reason};
 }
 
-constexpr const char* csv_file_names[] = {"students.csv", "questions.csv"};
-
-// Each file to write: the CSV files of --csv DIR and the page of --html.
-std::vector<std::string> output_files(const ReportOptions& o) {
-    std::vector<std::string> files;
-    if (!o.csv_folder.empty())
-        for (const char* name : csv_file_names) files.push_back((fs::path(o.csv_folder) / name).string());
-    if (!o.html_file.empty()) files.push_back(o.html_file);
-    return files;
-}
-
 void check_outputs(const ReportOptions& o, const std::vector<std::string>& score_files) {
-    std::vector<std::string> outputs = output_files(o);
-    if (!o.csv_folder.empty()) outputs.insert(outputs.begin(), o.csv_folder);
-    for (const std::string& output : outputs) {
-        const std::string folder = student_folder_holding(output, score_files);
-        if (!folder.empty())
-            throw Failure{exit_bad_options, "will not write " + output + " into the student's folder " + folder};
+    // Each file that may be written: the CSV folder and every file in it
+    // (checked after their links are resolved), the page, the gradebook.
+    std::vector<std::string> outputs;
+    if (!o.csv_folder.empty()) {
+        outputs.push_back(o.csv_folder);
+        for (const CsvFile& file : csv_files) outputs.push_back((fs::path(o.csv_folder) / file.name).string());
     }
+    for (const std::string& output : {o.html_file, o.gradebook_file})
+        if (!output.empty()) outputs.push_back(output);
+    if (outputs.empty()) return;
+    const std::vector<std::string> folders = student_folders_holding(outputs, score_files);
+    for (std::size_t i = 0; i < outputs.size(); ++i)
+        if (!folders[i].empty())
+            throw Failure{exit_bad_options, "will not write " + outputs[i] + " into the student's folder " + folders[i]};
 }
 
-void write_output(const std::string& path, const std::string& bytes) {
-    if (const std::error_code error = write_file_atomic(path, bytes))
+// Each output is written as it is made, never held whole.
+void write_output(const std::string& path, const std::function<void(std::ostream&)>& write) {
+    if (const std::error_code error = write_file_from_stream(path, write))
         throw Failure{exit_no_report, "cannot write " + path + ": " + error.message()};
 }
 
@@ -83,8 +82,15 @@ void write_csv_files(const std::string& folder, const ClassReport& report) {
     std::error_code ec;
     fs::create_directories(folder, ec);
     if (ec) throw Failure{exit_no_report, "cannot make the folder " + folder + ": " + ec.message()};
-    write_output((fs::path(folder) / csv_file_names[0]).string(), students_csv(report));
-    write_output((fs::path(folder) / csv_file_names[1]).string(), questions_csv(report));
+    for (const CsvFile& file : csv_files)
+        write_output((fs::path(folder) / file.name).string(),
+                     [&](std::ostream& out) { file.write(out, report); });
+}
+
+StudentOrder order_of(const std::string& sort) {
+    if (sort == "score") return StudentOrder::score;
+    if (sort == "time") return StudentOrder::time;
+    return StudentOrder::name;
 }
 
 // A line on standard error; paths and names in it are shown printable only.
@@ -104,24 +110,42 @@ int run(const ReportOptions& o) {
     const std::string key_file = (fs::path(course) / analysis_file_name).string();
     const AnalysisData key = read_key(key_file);
 
-    const SearchResult search = find_score_files(o.paths, o.depth);
+    SearchResult search = find_score_files(o.paths, o.depth);
     for (const PathProblem& p : search.problems) say(p.path + ": " + p.reason);
     check_outputs(o, search.score_files);
 
-    ReadStudents read = read_students(search.score_files, progress_on_terminal(static_cast<int>(search.score_files.size())));
+    const int files = static_cast<int>(search.score_files.size());
+    ReadStudents read = read_students(std::move(search), progress_on_terminal(files));
     for (const PathProblem& p : read.skipped) say("skipped " + p.path + ": " + p.reason);
     if (read.students.empty()) throw Failure{exit_no_report, "no score file could be read"};
 
     const int files_read = static_cast<int>(read.students.size());
-    ClassReport report = make_class_report(std::move(read.students), key);
+    ClassReport report = make_class_report(std::move(read.students), key, order_of(o.sort));
     report.key_file = key_file;
     report.files_read = files_read;
     report.files_skipped = static_cast<int>(read.skipped.size());
 
-    write_text_report(std::cout, report);
+    // The text first, then the files: CSV (its folder made when missing),
+    // the gradebook and the page.
+    const StudentSheet* sheet = nullptr;
+    FoundStudent found;
+    if (!o.student.empty()) {
+        found = find_student(report, key, o.student);
+        if (found.sheets.size() != 1) throw Failure{exit_no_report, found.problem};
+        sheet = &found.sheets.front();
+        write_student_sheet_text(std::cout, *sheet);
+    } else {
+        write_text_report(std::cout, report);
+    }
     std::cout.flush();
     if (!o.csv_folder.empty()) write_csv_files(o.csv_folder, report);
-    if (!o.html_file.empty()) write_output(o.html_file, html_report(report));
+    if (!o.gradebook_file.empty())
+        write_output(o.gradebook_file, [&](std::ostream& out) { write_gradebook_csv(out, report); });
+    if (!o.html_file.empty())
+        write_output(o.html_file, [&](std::ostream& out) {
+            if (sheet) write_student_sheet_html(out, *sheet);
+            else write_html_report(out, report);
+        });
     if (!std::cout) throw Failure{exit_no_report, "cannot write the report to standard output"};
     return 0;
 }

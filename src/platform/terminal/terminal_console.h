@@ -1,5 +1,6 @@
-// The console that a user runs: the 80 x 25 screen drawn on a terminal
-// through ncursesw, keys read from it, sibling programs started on it.
+// The console that a user runs: the 80 x 25 screen drawn on a terminal (the
+// bytes are our own screen writer's, the terminal's capabilities come from
+// terminfo), keys read from it, sibling programs started on it.
 //
 // Several programs share one terminal: a menu starts a mode program, which
 // draws on the same screen. Only the outermost program switches the terminal
@@ -9,14 +10,17 @@
 #pragma once
 
 #include <array>
-#include <cstdio>
 #include <deque>
 #include <string>
 #include <vector>
 
 #include "console.h"
-
-struct screen;   // ncurses' SCREEN
+#include "screen_writer.h"
+#include "terminal_caps.h"
+#include "terminal_cells.h"
+#include "terminal_holders.h"
+#include "terminal_keys.h"
+#include "terminal_render.h"
 
 namespace zel {
 
@@ -57,8 +61,8 @@ public:
     void restore();
 
     TerminalRole role() const { return role_; }
-    int terminal_rows() const;
-    int terminal_cols() const;
+    int terminal_rows() const { return active_ ? term_rows_ : 0; }
+    int terminal_cols() const { return active_ ? term_cols_ : 0; }
     // True once video_mode() has answered 0; the size it saw then.
     bool reported_too_small() const { return too_small_rows_ > 0; }
     int too_small_rows() const { return too_small_rows_; }
@@ -90,49 +94,48 @@ public:
     }
 
 private:
+    void take_over_terminal();
+    void read_terminal_size();
     bool too_small() const;
     void paint();
-    void paint_text();
-    void paint_picture();
     void paint_notice();
-    void put_cell(int row, int col, uint8_t ch, uint8_t attr);
-    void setup_colours();
-    short text_pair(int fg, int bg) const;
     // Waits until a key can be delivered (true), a hangup is to be delivered
     // as a key (true) or the time runs out (false); timeout_ms < 0: no limit.
     bool wait_input(int timeout_ms);
-    void collect_keys();
+    // Reads what the terminal has sent; keys typed while the screen is too
+    // small are dropped. False when there was nothing to read.
+    bool collect_keys();
     void service_signals();
     void check_stop();
     void suspend();
     void resume();
 
+    // In the order they are set up (and given back in reverse).
     const PrinterDriver* printer_;
-    TerminalRole role_ = TerminalRole::outermost;
-    struct screen* screen_ = nullptr;
-    FILE* out_ = nullptr;
-    std::string leave_screen_;       // rmcup (or clear, without an alternate screen), sent
-                                     // by the program that entered full screen
-    int out_fd_ = -1;
+    TerminalRole role_;
+    TerminalOutput output_;       // the terminal, checked and ours to write
+    TerminalCaps caps_;           // what it can do
+    RenderStyle style_;           // colours and character set for the PC's cells
+    ScreenWriter writer_;
+    KeyDecoder decoder_;
+    TerminalModes modes_;         // the shell's modes, put back at the end
+    SignalHandlers handlers_;
+
+    std::string leave_screen_;    // rmcup (or clear, without an alternate screen), sent
+                                  // by the program that entered full screen
     bool active_ = false;
-    bool utf8_ = false;
-    bool colour_ = false;
-    bool sixteen_colours_ = false;   // bright colours as colours 8-15 (else bold)
-    bool picture_pairs_ = false;     // own colour pairs for pictures
-    bool pair_zero_used_ = false;    // pair 0 redefined as black on black
+    int term_rows_ = 0, term_cols_ = 0;
 
     std::array<uint8_t, video_bytes> video_{};
-    std::array<uint8_t, video_bytes> shown_{};   // what the terminal shows now
-    bool shown_valid_ = false;
+    TermGrid text_grid_;
     int cursor_row_ = 0, cursor_col_ = 0;
-    int shown_cursor_row_ = -1, shown_cursor_col_ = -1;
     bool notice_shown_ = false;
 
-    std::vector<uint8_t> picture_;
+    TermGrid picture_grid_;
     bool picture_showing_ = false;
 
     std::deque<int> keys_;
-    int empty_reads_ = 0;            // input said ready but held no key
+    int empty_reads_ = 0;            // input said ready but held no byte
     int too_small_rows_ = 0, too_small_cols_ = 0;
 };
 

@@ -6,8 +6,6 @@
 #include <sys/ioctl.h>
 #include <unistd.h>
 
-#include <curses.h>
-
 #include "terminal_console.h"
 #include "terminal_keys.h"
 #include "terminal_signals.h"
@@ -17,6 +15,8 @@ namespace zel {
 using namespace terminal_signals;
 
 namespace {
+
+constexpr int escape_delay_ms = 25;
 
 long monotonic_ms() {
     timespec ts{};
@@ -30,26 +30,11 @@ void TerminalConsole::service_signals() {
     drain_wake_pipe();
     if (sig_state.resized) {
         sig_state.resized = 0;
-        winsize ws{};
-        if (ioctl(out_fd_, TIOCGWINSZ, &ws) == 0 && ws.ws_row > 0 && ws.ws_col > 0 &&
-            (ws.ws_row != LINES || ws.ws_col != COLS)) {
-            resizeterm(ws.ws_row, ws.ws_col);
-        }
+        read_terminal_size();
         // The terminal may have reflowed or cleared its screen: draw it all.
-        clearok(curscr, TRUE);
-        shown_valid_ = false;
-        shown_cursor_row_ = -1;
+        writer_.forget();
         notice_shown_ = false;
-        if (too_small()) {
-            paint_notice();
-        } else {
-            erase();
-            if (picture_showing_) {
-                paint_picture();
-            } else {
-                paint_text();
-            }
-        }
+        paint();
     }
 }
 
@@ -57,18 +42,36 @@ void TerminalConsole::check_stop() {
     if (sig_state.hung_up && !hangup_as_key) throw ProgramExit{157, {}};
 }
 
-void TerminalConsole::collect_keys() {
-    // Everything that is there, at once: an Esc is told from the start of an
-    // Alt key or a sequence by what follows it without waiting.
-    std::vector<CursesInput> input;
-    wint_t code = 0;
-    int r;
-    while ((r = get_wch(&code)) != ERR) {
-        empty_reads_ = 0;
-        if (r == KEY_CODE_YES && code == KEY_RESIZE) continue;   // handled through SIGWINCH
-        input.push_back({r == KEY_CODE_YES, static_cast<int>(code)});
+// Whether more input arrives within `ms`.
+static bool input_within(int ms) {
+    pollfd fd = {STDIN_FILENO, POLLIN, 0};
+    return poll(&fd, 1, ms) > 0 && (fd.revents & POLLIN);
+}
+
+bool TerminalConsole::collect_keys() {
+    // Everything that is there, at once. A sequence or character cut short
+    // at the end waits a moment for its rest; an Esc that nothing follows
+    // within that moment is Esc.
+    bool got = false;
+    char buf[512];
+    for (;;) {
+        while (input_within(0)) {
+            ssize_t n = read(STDIN_FILENO, buf, sizeof buf);
+            if (n <= 0) break;
+            decoder_.feed(buf, static_cast<std::size_t>(n));
+            got = true;
+        }
+        // While the notice hides the screen a key would act blind: it is
+        // read and dropped.
+        std::vector<int> keys = decoder_.take(false);
+        bool rest_may_come = decoder_.incomplete() && input_within(escape_delay_ms);
+        if (decoder_.incomplete() && !rest_may_come) {
+            std::vector<int> rest = decoder_.take(true);
+            keys.insert(keys.end(), rest.begin(), rest.end());
+        }
+        if (!too_small()) keys_.insert(keys_.end(), keys.begin(), keys.end());
+        if (!rest_may_come) return got;
     }
-    for (int k : bios_keys_from_curses(input)) keys_.push_back(k);
 }
 
 bool TerminalConsole::wait_input(int timeout_ms) {
@@ -77,7 +80,6 @@ bool TerminalConsole::wait_input(int timeout_ms) {
         check_stop();
         if (sig_state.hung_up) return true;   // delivered as key::hangup
         service_signals();
-        std::size_t before = keys_.size();
         collect_keys();
         if (!keys_.empty() && !too_small()) return true;
 
@@ -99,10 +101,13 @@ bool TerminalConsole::wait_input(int timeout_ms) {
             continue;
         }
         if (n > 0 && (fds[0].revents & POLLIN)) {
-            // Input that never yields a key (end of file) would wake us
+            // Input that never yields a byte (end of file) would wake us
             // forever; after a few such wake-ups it counts as a hangup.
-            collect_keys();
-            if (keys_.size() == before && ++empty_reads_ >= 20) sig_state.hung_up = 1;
+            if (collect_keys()) {
+                empty_reads_ = 0;
+            } else if (++empty_reads_ >= 20) {
+                sig_state.hung_up = 1;
+            }
         }
     }
 }

@@ -1,30 +1,62 @@
-// Keys as ncurses reports them, turned into BIOS key values.
+// The bytes a terminal sends for its keys, turned into BIOS key values.
+//
+// Besides the key strings terminfo gives for the terminal type, the decoder
+// knows what xterm, the VT220, the Linux console, screen and tmux, and rxvt
+// send for F1-F12, the arrows, Home, End, Pg Up, Pg Dn, Ins and Del, in CSI
+// and SS3 forms, with and without modifiers: a wrong or minimal TERM loses no
+// key. Esc followed at once by a key is Alt with that key; an Esc that
+// nothing follows is Esc.
 #pragma once
 
+#include <cstddef>
+#include <string>
+#include <utility>
 #include <vector>
 
 namespace zel {
 
-// `code` is what get_wch() delivered: a curses key code (KEY_UP, KEY_F(1),
-// ...) when `is_key_code`, else a character (Unicode). Returns the BIOS key
-// value, or 0 for a key the PC keyboard has no value for (ignored).
-int bios_key_from_curses(bool is_key_code, int code);
+// A character typed (Unicode): its BIOS value, or 0 for one the PC keyboard
+// has none for (dropped).
+int bios_key_for_char(char32_t ch);
 
-// Alt held with that key, as the PC gives it: an extended key (character 0)
-// with the key's Alt scan code; 0 for a key that has none.
-int alt_key_from_curses(bool is_key_code, int code);
+// Alt held with that character, as the PC gives it: an extended key
+// (character 0) with the key's Alt scan code; 0 for one that has none.
+int alt_key_for_char(char32_t ch);
 
-struct CursesInput {
-    bool is_key_code;
-    int code;
+// The Alt form of an extended key (function and cursor keys); 0 for none.
+int alt_key_for_key(int bios);
+
+class KeyDecoder {
+public:
+    // `key_strings`: terminfo's key strings by name (TerminalCaps::key_strings);
+    // `utf8`: the terminal sends UTF-8 (else each byte is a Latin-1 character).
+    KeyDecoder(const std::vector<std::pair<std::string, std::string>>& key_strings, bool utf8);
+
+    // Bytes as the terminal sent them.
+    void feed(const char* bytes, std::size_t n);
+
+    // The keys decoded from what was fed (keys without a BIOS value left
+    // out). An incomplete sequence or character at the end waits for its
+    // rest, unless `nothing_follows`: then it is decoded as it stands (a lone
+    // Esc is Esc, the start of a sequence the Alt key of its first character).
+    std::vector<int> take(bool nothing_follows);
+
+    // True while the bytes fed end in an incomplete sequence.
+    bool incomplete() const { return !buffer_.empty(); }
+
+private:
+    struct Match {
+        std::size_t length = 0;   // 0: incomplete
+        int key = 0;              // 0: no BIOS value, dropped
+    };
+    Match match_escape(std::size_t at, bool nothing_follows) const;
+    Match match_control_sequence(std::size_t at, bool nothing_follows) const;
+    Match match_ss3(std::size_t at, bool nothing_follows) const;
+    Match match_character(std::size_t at, bool nothing_follows) const;
+
+    std::vector<std::pair<std::string, int>> terminfo_keys_;
+    bool utf8_;
+    std::string buffer_;
 };
-
-// The BIOS keys of what get_wch() delivered in one go, without waiting.
-// ncurses hands over an Esc and the bytes after it one by one when together
-// they make no key it knows: Esc followed at once by a key is Alt with that
-// key, and Esc [ or Esc O with the rest of a control sequence is one extended
-// key (Alt-[ or Alt-O) for the whole sequence. An Esc that nothing follows is
-// Esc. Keys without a BIOS value are left out.
-std::vector<int> bios_keys_from_curses(const std::vector<CursesInput>& input);
 
 }  // namespace zel

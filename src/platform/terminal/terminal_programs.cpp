@@ -1,10 +1,7 @@
 // The terminal console hands the screen to another program of the suite and
 // takes it back afterwards, or gives its place to one.
 #include <cerrno>
-#include <sys/ioctl.h>
 #include <unistd.h>
-
-#include <curses.h>
 
 #include "launch.h"
 #include "terminal_console.h"
@@ -14,32 +11,23 @@ namespace zel {
 
 using namespace terminal_signals;
 
+// Before another program takes the screen: pen, cursor and keypad as the
+// terminal's defaults, the shell's modes.
 void TerminalConsole::suspend() {
-    endwin();   // shell modes back; the alternate screen stays (rmcup is blank)
+    output_.write(writer_.reset_pen() + caps_.cursor_normal + caps_.keypad_off);
+    modes_.use_saved_modes();
 }
 
+// Afterwards this program's modes and keypad come back, and every cell is
+// drawn anew, whatever the other program left on the screen.
 void TerminalConsole::resume() {
-    // The first refresh after endwin puts back this program's modes,
-    // attributes, scroll region and cursor; clearok makes it draw every cell,
-    // whatever the other program left on the screen.
-    winsize ws{};
-    if (ioctl(out_fd_, TIOCGWINSZ, &ws) == 0 && ws.ws_row > 0 && ws.ws_col > 0 &&
-        (ws.ws_row != LINES || ws.ws_col != COLS))
-        resizeterm(ws.ws_row, ws.ws_col);
+    modes_.use_program_modes();
     sig_state.resized = 0;
-    reset_prog_mode();
-    clearok(curscr, TRUE);
-    erase();
-    shown_valid_ = false;
-    shown_cursor_row_ = -1;
+    read_terminal_size();
+    output_.write(caps_.keypad_on);
+    writer_.forget();
     notice_shown_ = false;
-    if (too_small()) {
-        paint_notice();
-    } else if (picture_showing_) {
-        paint_picture();
-    } else {
-        paint_text();
-    }
+    paint();
 }
 
 LaunchResult TerminalConsole::spawn_wait(const std::string& name, const std::vector<std::string>& args) {
@@ -68,9 +56,9 @@ int TerminalConsole::exec(const std::string& name, const std::vector<std::string
     present();
     suspend();
     sig_state.active = 0;
-    restore_previous_handlers();
+    handlers_.uninstall();
     int err = replace_program(path, args, {{terminal_role_variable, role}});
-    install_handlers();
+    handlers_.install();
     sig_state.active = 1;
     resume();
     return err;

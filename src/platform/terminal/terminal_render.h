@@ -5,6 +5,8 @@
 
 #include <cstdint>
 
+#include "terminal_cells.h"
+
 namespace zel {
 
 // 3 for a colour terminal of at least 80 x 25, 7 for one without colours,
@@ -48,5 +50,19 @@ CellHalves cga_cell_halves(const uint8_t* picture, int row, int col);
 // The PC text colour of a picture palette index: black, light cyan, light
 // magenta, white.
 int cga_palette_colour(int index);
+
+// How the terminal shows the PC's cells.
+struct RenderStyle {
+    bool colour = false;            // colours (else the monochrome looks)
+    bool sixteen_colours = false;   // bright colours as colours 8-15 (else bold)
+    bool unicode = false;           // code page 437 as Unicode (else ASCII stand-ins)
+};
+
+// The terminal cell for a text cell: its character and attribute.
+TermCell text_cell(uint8_t ch, uint8_t attr, const RenderStyle& style);
+
+// The terminal cell for a picture cell: the upper half block in the upper
+// half's colour over the lower half's (blocks of light pixels without colours).
+TermCell picture_cell(const CellHalves& halves, const RenderStyle& style);
 
 }  // namespace zel
