@@ -154,7 +154,8 @@ TEST(Review, TheQuestionsDueComeBackAsTheirProgramsShowThem) {
         EXPECT_TRUE(record[i]["result"]["success"].flag());
     }
     EXPECT_EQ(item_of(record.back()["object"]["id"].text())->file, "zeles01");
-    for (const ReviewItem& item : t.queue().items()) EXPECT_EQ(item.box, 2) << item.id;
+    const ReviewQueue queue = t.queue();
+    for (const ReviewItem& item : queue.items()) EXPECT_EQ(item.box, 2) << item.id;
     EXPECT_EQ(t.scores(), scores);                           // the review writes no score file
 }
 
