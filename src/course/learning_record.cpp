@@ -172,6 +172,8 @@ std::string LearningRecord::failure_note() const {
 Learner this_learner(const std::string& name_line) {
     std::string name = name_line;
     while (!name.empty() && (name.back() == '\n' || name.back() == '\r')) name.pop_back();
+    // "none" is what a score file holds before a name is entered.
+    if (name == "none") name.clear();
     return {login_name(), host_name(), cp437_to_utf8(name)};
 }
 

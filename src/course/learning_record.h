@@ -123,7 +123,8 @@ private:
     int error_ = 0;
 };
 
-// The learner of the account running this program, on this machine.
+// The learner of the account running this program, on this machine, with
+// the name of the score file's name line (none for a fresh file's "none").
 Learner this_learner(const std::string& name_line = "");
 
 // The statements of a record file that can be read (a line that is not a
