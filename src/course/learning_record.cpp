@@ -95,6 +95,8 @@ const char* verb_id(Verb verb) {
 
 Activity test_activity() { return {course_urn, "ZEL ENGLISH practice test 2", "", 0}; }
 
+Activity review_activity() { return {std::string(course_urn) + ":review", "ZEL ENGLISH spaced review", "", 0}; }
+
 Activity test_question_activity(int question, int answer_set, int correct_choice) {
     return {std::string(course_urn) + ":test:question:" + std::to_string(question),
             "Test question " + std::to_string(question), letters_of(answer_set), correct_choice};

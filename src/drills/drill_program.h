@@ -36,6 +36,10 @@ struct DrillProgram {
 std::string drill_question_file(int index);
 std::string drill_passage_file(int number);
 
+// The drill (prepsk1, prepsk2 or prepsk3) whose question files include
+// file `index`; nothing for an index no drill takes.
+const DrillProgram* drill_of_file(int index);
+
 // What the three drills share in their tables.
 namespace drill_table {
 inline constexpr const char* title = " ZEL ENGLISH SKILL BUILDERS ";

@@ -1,6 +1,9 @@
 #include <cstdio>
 
 #include "drill_program.h"
+#include "prepsk1_program.h"
+#include "prepsk2_program.h"
+#include "prepsk3_program.h"
 #include "question_file.h"
 
 namespace zel {
@@ -54,6 +57,12 @@ std::string drill_question_file(int index) {
     char name[32];
     std::snprintf(name, sizeof name, "zeles%02d.dat", index);
     return name;
+}
+
+const DrillProgram* drill_of_file(int index) {
+    for (const DrillProgram* drill : {&prepsk1_program, &prepsk2_program, &prepsk3_program})
+        if (index >= drill->first_file_index && index <= drill->last_file_index) return drill;
+    return nullptr;
 }
 
 std::string drill_passage_file(int number) {
