@@ -34,6 +34,10 @@ struct DrillProgram {
     std::string (*count_line)(const TopicCounts& counts, int topic);
 };
 
+// The drill (prepsk1, prepsk2 or prepsk3) whose question files include
+// file `index`; nothing for an index no drill takes.
+const DrillProgram* drill_of_file(int index);
+
 // What the three drills share in their tables.
 namespace drill_table {
 inline constexpr const char* title = " ZEL ENGLISH SKILL BUILDERS ";

@@ -1,6 +1,9 @@
 #include <cstdio>
 
 #include "drill_program.h"
+#include "prepsk1_program.h"
+#include "prepsk2_program.h"
+#include "prepsk3_program.h"
 #include "question_file.h"
 
 namespace zel {
@@ -45,5 +48,11 @@ std::string format_counts(const char* format, const TopicCounts& c, int t, bool 
 }
 
 }  // namespace drill_table
+
+const DrillProgram* drill_of_file(int index) {
+    for (const DrillProgram* drill : {&prepsk1_program, &prepsk2_program, &prepsk3_program})
+        if (index >= drill->first_file_index && index <= drill->last_file_index) return drill;
+    return nullptr;
+}
 
 }  // namespace zel

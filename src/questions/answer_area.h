@@ -29,6 +29,10 @@ struct AnswerLayout {
     bool letters_after_answer;        // the letter row comes back after an answer (else blank)
 };
 
+// The answer area under the test's question window, as the tutorial lays it
+// out (and the review for the test's questions).
+extern const AnswerLayout tutorial_answer_layout;
+
 // An explanation or hint window as it was last shown, so that F5 can bring
 // the same title, lines and colours back.
 struct ShownText {

@@ -10,6 +10,7 @@ struct Installation {
     std::filesystem::path program_folder;   // PREFIX/lib/zel-english
     std::filesystem::path course_folder;    // PREFIX/share/zel-english/course
     std::filesystem::path start_program() const { return program_folder / "prepmain"; }
+    std::filesystem::path review_program() const { return program_folder / "preprevw"; }
     // The course in the line mode.
     std::filesystem::path line_mode_program() const { return program_folder / "prepline"; }
 };

@@ -20,13 +20,6 @@ const QuestionProgram preptutr_program{
     .passage_hint = {24, 41, bottom_row_passage_label},
 };
 
-const AnswerLayout tutorial_answers{
-    .letter_row = 21,                        // letters on window-0 row 21, brackets on row 22
-    .explanation = {2, 21, 32, 76, 2},       // bottom row 21, columns 32..76
-    .hint = {3, 21, 31, 75, 4},              // a column further left
-    .letters_after_answer = true,
-};
-
 const StatusLayout tutorial_status{
     .window = preptutr_window::status,
     .heads = {{0, "                                    CORRECT"}, {1, "  TOPIC             QUESTIONS    try 1   try 2"}},
@@ -45,7 +38,7 @@ TutorialSession::TutorialSession(Console& terminal)
                   exit_program(status::regular);
               }),
       stage(console, preptutr_program),
-      answer_area{stage.screen, stage.help, stage.questions, tutorial_answers, &stage.passage,
+      answer_area{stage.screen, stage.help, stage.questions, tutorial_answer_layout, &stage.passage,
                   [this] { show_status(TutorialStatus::during); }} {}
 
 void TutorialSession::start_up() {
