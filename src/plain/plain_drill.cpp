@@ -72,7 +72,7 @@ void PlainDrill::run() {
     stage.current_passage = 0;      // none shown yet
     stage.question_count = count_questions(rules, arguments);
     stage.walk.open_file(arguments.first_file);
-    say_instructions(io, help, 0);
+    if (!say_instructions(io, help, 0)) return;
     for (;;) {
         if (!present_question()) return;
         if (!stage.walk.forward()) {

@@ -1,5 +1,7 @@
 #include "plain_help.h"
 
+#include "command.h"
+
 namespace zel {
 
 void load_help(HelpBuffer& help, const char* file_name) { check(load_help_file(help, file_name), file_label::help); }
@@ -18,10 +20,10 @@ void say_help(PlainIo& io, const HelpBuffer& help, int page, const std::vector<s
     io.say(help_page_text(help, page, io.renderer()));
 }
 
-std::string say_instructions(PlainIo& io, const HelpBuffer& help, int page, const std::string& go_on) {
+bool say_instructions(PlainIo& io, const HelpBuffer& help, int page, const std::string& go_on) {
     io.say(help_page_text(help, page, io.renderer()));
     io.say(go_on);
-    return io.ask();
+    return read_command(io.ask()).verb != Typed::leave;
 }
 
 }  // namespace zel

@@ -20,8 +20,9 @@ std::vector<std::string> help_page_text(const HelpBuffer& help, int page, TextRe
 // `commands` (the line mode's own words on what to type), then the page.
 void say_help(PlainIo& io, const HelpBuffer& help, int page, const std::vector<std::string>& commands);
 
-// The page, then "Press Enter to go on." and the line the student types.
-std::string say_instructions(PlainIo& io, const HelpBuffer& help, int page,
-                             const std::string& go_on = "Press Enter to go on.");
+// The page, then "Press Enter to go on, or q to go back." True when the
+// student goes on (any line but q), false for q.
+bool say_instructions(PlainIo& io, const HelpBuffer& help, int page,
+                      const std::string& go_on = "Press Enter to go on, or q to go back.");
 
 }  // namespace zel

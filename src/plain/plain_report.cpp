@@ -52,7 +52,7 @@ void run_plain_report(PlainIo& io) {
     AnalysisData data;
     check(read_key_data(data), file_label::read_scores);
     io.say("Score & Analysis");
-    say_instructions(io, help, instructions_page, "Press Enter to see the report.");
+    if (!say_instructions(io, help, instructions_page, "Press Enter to see the report, or q to go back.")) return;
     const AnalysisCounts counts = compute_analysis(scores.answers, data);
     say_report(io, scores, counts);
     const std::string prompt =

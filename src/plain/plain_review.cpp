@@ -49,7 +49,7 @@ void PlainReview::run() {
     scores = read_score_record();
     stage.learning.learner = this_learner(scores.name);
     io.say("Explanation Mode");
-    say_instructions(io, help, 0);
+    if (!say_instructions(io, help, 0)) return;
     for (;;) {
         search.reset_counts();
         if (!choose_mode()) return;

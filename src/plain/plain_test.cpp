@@ -98,7 +98,8 @@ void PlainTest::run() {
     stage.learning.learner = this_learner(scores.name);
     if (scores.status == progress::test_completed) recording.completed_before();
     io.say("Test Mode");
-    say_instructions(io, help, 0, "Press Enter to begin the test; the clock starts then.");
+    // Nothing has changed yet: q goes back without a save.
+    if (!say_instructions(io, help, 0, "Press Enter to begin the test (the clock starts then), or q to go back.")) return;
     clock.start(io.console.now(), scores.time_left);
     const int first = scores.first_unseen();
     if (first == 0 || !stage.walk.go_to_question(first)) {

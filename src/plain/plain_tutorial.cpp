@@ -66,7 +66,7 @@ void PlainTutorial::run() {
         io.say("Every question already has an answer: the tutorial is complete.");
         return;
     }
-    say_instructions(io, help, 0);
+    if (!say_instructions(io, help, 0)) return;
     try {
         for (;;) {
             if (!present_question()) {

@@ -14,6 +14,7 @@
 #include "drill_course_files.h"
 #include "drill_rules.h"
 #include "line_course.h"
+#include "learning_record.h"
 #include "question_course_files.h"
 #include "score_file.h"
 #include "score_fixture.h"
@@ -158,6 +159,17 @@ TEST(PlainRoads, ACourseFileThatCannotBeReadEndsItsPartAndTheMenuGoesOn) {
     EXPECT_NE(said.find("\nERROR : can't open file READ_FILE\n\nZEL ENGLISH MENU: TEST #2\n"), std::string::npos) << said;
     // Nothing was saved by the parts that ended so.
     EXPECT_EQ(course.scores(), score_file(given_answers(15), 2700, "Ann", 0));
+}
+
+TEST(PlainRoads, QAtThePageOfInstructionsGoesBackAndChangesNothing) {
+    const std::string scores = score_file("", 2700, "Ann", 0);
+    LineCourse course(scores);
+    course.con.lines({"a", "q", "c", "q", "f", "a", "q", "q", "q"});
+    EXPECT_EQ(course.run(), 157);
+    EXPECT_EQ(course.con.steps_left(), 0u);
+    EXPECT_EQ(course.con.output.find("Question 1 of"), std::string::npos) << course.con.output;
+    EXPECT_EQ(course.scores(), scores);
+    EXPECT_FALSE(course.folder.exists(learning_record_file_name));
 }
 
 TEST(PlainRoads, WithoutAScoreFileTheMenuEndsAsTheScreensDo) {
