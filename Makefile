@@ -19,8 +19,10 @@ DEB_PACKAGES := cmake g++ make pkg-config libncurses-dev libvterm-dev \
 # the class report's end-to-end test opens its page in headless Chromium and
 # reads its files back with Python; its peer test checks its figures against
 # R's psych package and numpy / scipy (which the benchmark's baseline uses too);
-# the package's test runs lintian on it.
-TEST_DEB_PACKAGES := cups-daemon cups-client chromium python3 r-cran-psych python3-numpy python3-scipy lintian
+# the package's test runs lintian on it; the review's road on the
+# pseudo-terminal sets the clock with libfaketime.
+TEST_DEB_PACKAGES := cups-daemon cups-client chromium python3 r-cran-psych python3-numpy python3-scipy lintian \
+                     libfaketime
 FUZZ_DEB_PACKAGES := clang libclang-rt-14-dev
 
 # A report from either sanitizer fails the test (or the program) that made it.

@@ -17,7 +17,7 @@ set(CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
 # The suite's programs. Each one that is built is installed, so the list
 # holds for a tree in which some are still to come.
 set(ZEL_PROGRAMS prepmain prepmenu prepskil preptest prepexpl preptutr prepscor prepname
-                 prepsk1 prepsk2 prepsk3)
+                 prepsk1 prepsk2 prepsk3 preprevw prepline)
 set(ZEL_BUILT_PROGRAMS "")
 foreach(program IN LISTS ZEL_PROGRAMS)
   if(TARGET ${program})
@@ -91,7 +91,8 @@ questions on five reading passages, to be done in 45 minutes. A student takes
 the timed test (and may leave it and resume it later), reviews every answer
 with its explanation, works through the questions again with hints and a
 second try, sees a score report by topic and by item, on the screen or
-printed, and drills six skill topics.
+printed, and drills six skill topics. The questions answered wrong come back
+for review on later days, at growing intervals.
 
 It has two commands:
   zel-english  for the students: makes each student's own course folder

@@ -96,6 +96,18 @@ AnalysisFile read_analysis_file(const std::string& path) {
     return read_values(file);
 }
 
+FileProblem read_key_data(AnalysisData& data, const std::string& path) {
+    AnalysisFile file = read_analysis_file(path);
+    switch (file.problem) {
+        case AnalysisFileProblem::none:
+        case AnalysisFileProblem::malformed: data = file.data; return {};
+        case AnalysisFileProblem::cannot_open: return {FileFault::cannot_open, {}};
+        case AnalysisFileProblem::read_error:
+        case AnalysisFileProblem::empty: break;
+    }
+    return {FileFault::io_error, {}};
+}
+
 AnalysisCounts compute_analysis(std::span<const int> answers, const AnalysisData& data) {
     AnalysisCounts counts;
     for (int q = 0; q < scored_questions; ++q) {

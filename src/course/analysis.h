@@ -8,6 +8,8 @@
 #include <span>
 #include <string>
 
+#include "file_problem.h"
+
 namespace zel {
 
 constexpr const char* analysis_file_name = "ze_zel.dat";
@@ -53,6 +55,11 @@ struct AnalysisFile {
 // ignored, so a line end there does no harm.
 AnalysisFile parse_analysis_data(const std::string& text);
 AnalysisFile read_analysis_file(const std::string& path = analysis_file_name);
+
+// The key file as the score report takes it: a file that ends early or
+// holds other digits is scored as it stands; one that cannot be opened,
+// read, or holds not even its title line is a problem.
+FileProblem read_key_data(AnalysisData& data, const std::string& path = analysis_file_name);
 
 struct AnalysisCounts {
     // Index 0 of the item counts gathers questions of no valid item.

@@ -19,6 +19,32 @@ struct [[nodiscard]] FileProblem {
     explicit operator bool() const { return fault != FileFault::none; }
 };
 
+// The words of a fault, as the fatal message shows them: "can't open file",
+// "I/O error" ("" for none).
+inline const char* fault_text(FileFault fault) {
+    switch (fault) {
+        case FileFault::none: break;
+        case FileFault::cannot_open: return "can't open file";
+        case FileFault::io_error: return "I/O error";
+    }
+    return "";
+}
+
+// The label of each course file's role in a fatal message.
+namespace file_label {
+inline constexpr const char* questions = "READ_FILE";
+inline constexpr const char* passage = "PAR_FILE";
+inline constexpr const char* help = "HELP_FILE";
+inline constexpr const char* read_scores = "READ_SCORES";   // the score file, and the key file
+inline constexpr const char* write_scores = "WRITE_SCORES";
+}  // namespace file_label
+
+// The label and the problem's detail, as they follow the fault's words:
+// "READ_FILE zelv06.dat: more than 397 lines".
+inline std::string problem_label(const FileProblem& problem, const char* label) {
+    return problem.detail.empty() ? std::string(label) : std::string(label) + " " + problem.detail;
+}
+
 // The problem of a file that TextFile could not open or read; none when it could.
 inline FileProblem problem_of(const TextFile& file) {
     switch (file.status()) {

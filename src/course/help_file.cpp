@@ -1,5 +1,7 @@
 #include "help_file.h"
 
+#include <algorithm>
+
 #include "dos_file.h"
 
 namespace zel {
@@ -32,5 +34,10 @@ FileProblem load_help_file(HelpBuffer& help, const char* file_name) {
 
 int help_page_first(const HelpBuffer& help, int page) { return index_field(help, 3 * page); }
 int help_page_last(const HelpBuffer& help, int page) { return index_field(help, 27 + 3 * page); }
+
+HelpRows help_page_rows(const HelpBuffer& help, int page) {
+    // Whatever the index says, only loaded rows are shown.
+    return {std::max(help_page_first(help, page), 1), std::min(help_page_last(help, page), help.loaded)};
+}
 
 }  // namespace zel

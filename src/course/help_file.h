@@ -20,4 +20,11 @@ FileProblem load_help_file(HelpBuffer& help, const char* file_name);
 int help_page_first(const HelpBuffer& help, int page);
 int help_page_last(const HelpBuffer& help, int page);
 
+// The rows a page shows: from its first line (at least row 1) to its last,
+// but no further than the rows loaded; first > last when it shows none.
+struct HelpRows {
+    int first, last;
+};
+HelpRows help_page_rows(const HelpBuffer& help, int page);
+
 }  // namespace zel

@@ -1,5 +1,7 @@
 #include "json.h"
 
+#include "cp437.h"
+
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -96,23 +98,6 @@ struct Reader {
         i += w.size();
         return true;
     }
-    static void put_utf8(std::string& out, unsigned cp) {
-        if (cp < 0x80) {
-            out += static_cast<char>(cp);
-        } else if (cp < 0x800) {
-            out += static_cast<char>(0xC0 | (cp >> 6));
-            out += static_cast<char>(0x80 | (cp & 0x3F));
-        } else if (cp < 0x10000) {
-            out += static_cast<char>(0xE0 | (cp >> 12));
-            out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-            out += static_cast<char>(0x80 | (cp & 0x3F));
-        } else {
-            out += static_cast<char>(0xF0 | (cp >> 18));
-            out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-            out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-            out += static_cast<char>(0x80 | (cp & 0x3F));
-        }
-    }
     bool hex4(unsigned& cp) {
         if (i + 4 > s.size()) return false;
         cp = 0;
@@ -159,7 +144,7 @@ struct Reader {
                         if (!hex4(low) || low < 0xDC00 || low > 0xDFFF) return std::nullopt;
                         cp = 0x10000 + ((cp - 0xD800) << 10) + (low - 0xDC00);
                     }
-                    put_utf8(out, cp);
+                    out += utf8_encode(static_cast<char32_t>(cp));
                     break;
                 }
                 default: return std::nullopt;

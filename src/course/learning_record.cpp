@@ -94,6 +94,8 @@ const char* verb_id(Verb verb) {
 
 Activity test_activity() { return {course_urn, "ZEL ENGLISH practice test 2", "", 0}; }
 
+Activity review_activity() { return {std::string(course_urn) + ":review", "ZEL ENGLISH spaced review", "", 0}; }
+
 Activity test_question_activity(int question, int answer_set, int correct_choice) {
     return {std::string(course_urn) + ":test:question:" + std::to_string(question),
             "Test question " + std::to_string(question), letters_of(answer_set), correct_choice};
@@ -169,6 +171,8 @@ std::string LearningRecord::failure_note() const {
 Learner this_learner(const std::string& name_line) {
     std::string name = name_line;
     while (!name.empty() && (name.back() == '\n' || name.back() == '\r')) name.pop_back();
+    // "none" is what a score file holds before a name is entered.
+    if (name == "none") name.clear();
     return {login_name(), host_name(), cp437_to_utf8(name)};
 }
 

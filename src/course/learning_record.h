@@ -52,6 +52,8 @@ struct Activity {
     int correct_choice = 0;              // 1..4; 0 when not known
 };
 Activity test_activity();
+// The spaced review as a whole: initialising it starts an empty review queue.
+Activity review_activity();
 Activity test_question_activity(int question, int answer_set, int correct_choice);
 Activity drill_question_activity(int file_index, int question, int answer_set, int correct_choice);
 // The test question or drill item an activity id names: its file ("test" or
@@ -125,7 +127,8 @@ private:
     int error_ = 0;
 };
 
-// The learner of the account running this program, on this machine.
+// The learner of the account running this program, on this machine, with
+// the name of the score file's name line (none for a fresh file's "none").
 Learner this_learner(const std::string& name_line = "");
 
 // The statements of a record file that can be read (a line that is not a

@@ -30,6 +30,23 @@ int answer_set_of(const std::string& header) {
     return header_field(header, field::answer_set) == letters_fghj ? letters_fghj : letters_abcd;
 }
 
+namespace {
+
+const char* letters_of(int answer_set) { return answer_set == letters_fghj ? "FGHJ" : "ABCD"; }
+
+}  // namespace
+
+char choice_letter(int answer_set, int choice) {
+    return choice >= 1 && choice <= 4 ? letters_of(answer_set)[choice - 1] : ' ';
+}
+
+int choice_of_letter(int answer_set, int letter) {
+    const char* letters = letters_of(answer_set);
+    for (int c = 1; c <= 4; ++c)
+        if (letter == letters[c - 1] || letter == letters[c - 1] - 'A' + 'a') return c;
+    return 0;
+}
+
 std::array<int, questions_per_file> question_starts_from(const std::string& index_line,
                                                          int last_line) {
     std::array<int, questions_per_file> starts{};

@@ -68,6 +68,10 @@ constexpr int topic_number = 42;
 constexpr int letters_abcd = 0, letters_fghj = 1;
 // A record's answer set; anything but 1 is the A B C D lettering.
 int answer_set_of(const std::string& header);
+// The letter of choice 1..4 in a lettering, 'A'..'D' or 'F'..'J' (' ' for
+// any other choice), and the choice a letter of either case names (0 for none).
+char choice_letter(int answer_set, int choice);
+int choice_of_letter(int answer_set, int letter);
 
 // The question files and passage files of the test.
 constexpr int test_file_count = 5;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "cp437.h"
 #include "dos_file.h"
 
 namespace zel {
@@ -125,6 +126,10 @@ FileProblem write_scores(const ScoreRecord& record, int answer_count, const char
                               std::errc::is_a_directory, std::errc::invalid_argument})
         cannot_create = cannot_create || error == refusal;
     return {cannot_create ? FileFault::cannot_open : FileFault::io_error, {}};
+}
+
+bool allowed_in_name(int ch) {
+    return (ch >= ' ' && ch <= 'z') || (ch >= 0x80 && ch <= 0xFF && cp437_is_accented_letter(static_cast<uint8_t>(ch)));
 }
 
 ScoreRecord reset_record(const std::string& name) {

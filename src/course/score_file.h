@@ -76,4 +76,11 @@ FileProblem write_scores(const ScoreRecord& record, int answer_count, const char
 // A fresh file's record: the name, 2700 seconds, status 0, spare 99, no answers.
 ScoreRecord reset_record(const std::string& name);
 
+// The name a reset takes: 1 to 22 characters (code page 437 bytes) from
+// the blank to "z" ("{", "|", "}" and "~" lie above it and are refused),
+// and the accented letters of the code page: on a UTF-8 terminal "é" or
+// "ü" arrives as its one code page byte and is kept like any letter.
+constexpr int longest_name = 22;
+bool allowed_in_name(int ch);
+
 }  // namespace zel

@@ -1,12 +1,14 @@
 // The three skill-drill programs share one engine; what makes each one is a
-// DrillProgram table: its question files, header layout, windows, rows,
-// literals and the way its SESSION STATUS counts.
+// DrillProgram table: its rules (drill_rules.h: question files, header
+// layout, tries), windows, rows, literals and the way its SESSION STATUS
+// counts.
 #pragma once
 
 #include <array>
 #include <string>
 
 #include "answer_area.h"
+#include "drill_rules.h"
 #include "question_program.h"
 #include "session_status.h"
 
@@ -18,6 +20,8 @@ constexpr int status = 6;                // SESSION STATUS
 }  // namespace drill_window
 
 struct DrillProgram {
+    const DrillRules* rules;             // the drill's rules, shared with the line mode
+    // The rules' values the engine reads (copied from `rules`).
     const char* name;                    // "prepsk1", for messages
     int first_file_index, last_file_index;   // the question files it may be given
     QuestionProgram screen;              // frame, windows, key bar, files and their layout
@@ -25,16 +29,14 @@ struct DrillProgram {
     int question_row;                    // window-0 row of "QUESTION: "
     AnswerLayout answers;
     StatusLayout status;
-    // A file whose questions end early: the last position the loop takes in
-    // file `index` (14 unless the program knows the file is shorter).
-    int (*last_position)(int index);
+    int (*last_position)(int index);     // the last position the loop takes in file `index`
     // SESSION STATUS: the counts line of `topic`.
     std::string (*count_line)(const TopicCounts& counts, int topic);
 };
 
-// Question file `index` ("zeles03.dat"); the drill passage `number` ("zeles03.pas").
-std::string drill_question_file(int index);
-std::string drill_passage_file(int number);
+// The drill (prepsk1, prepsk2 or prepsk3) whose question files include
+// file `index`; nothing for an index no drill takes.
+const DrillProgram* drill_of_file(int index);
 
 // What the three drills share in their tables.
 namespace drill_table {
@@ -47,10 +49,9 @@ inline constexpr const char* key_bar = " <ESC> EXIT :  <F1> HELP :  <F8> STATUS 
 // hint window a column further left; both end on screen row 20.
 constexpr TextWindowPlace explanation{2, 20, 3, 77, 2};
 constexpr TextWindowPlace hint{3, 20, 2, 76, 4};
-int every_position(int index);
 // The screen of a drill without passages (prepsk1, prepsk2): a framed window
 // 0, the question window over rows 3..21, the key bar under the answer rows.
-QuestionProgram screen_without_passages(const HeaderLayout* layout);
+QuestionProgram screen_without_passages(const DrillRules& rules);
 // The answer rows from window-0 row `letter_row`.
 AnswerLayout answers(int letter_row, bool letters_after_answer);
 // SESSION STATUS with `heads`, the counts from row 3, the message on row 5.

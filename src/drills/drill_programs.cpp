@@ -1,22 +1,23 @@
 #include <cstdio>
 
 #include "drill_program.h"
+#include "prepsk1_program.h"
+#include "prepsk2_program.h"
+#include "prepsk3_program.h"
 #include "question_file.h"
 
 namespace zel {
 
 namespace drill_table {
 
-int every_position(int) { return questions_per_file - 1; }
-
-QuestionProgram screen_without_passages(const HeaderLayout* layout) {
+QuestionProgram screen_without_passages(const DrillRules& rules) {
     return {
         .title = title,
         .frame = 1,
         .question_window = {3, 2, 21, 77},
-        .has_passages = false,
-        .question_capacity = skill_question_capacity,
-        .layout = layout,
+        .has_passages = rules.has_passages,
+        .question_capacity = rules.question_capacity,
+        .layout = rules.layout,
         .help_file = help_file,
         .windows = {status_window},
         .window0_texts = {{22, 0, key_bar}},
@@ -39,9 +40,7 @@ StatusLayout status(std::vector<StatusHead> heads) {
 }
 
 std::string format_counts(const char* format, const TopicCounts& c, int t, bool two_tries) {
-    const bool known = t >= 0 && t < topic_count;
-    const auto i = static_cast<std::size_t>(known ? t : 0);
-    const int questions = known ? c.questions[i] : 0, try1 = known ? c.try1[i] : 0, try2 = known ? c.try2[i] : 0;
+    const int questions = c.questions_of(t), try1 = c.try1_of(t), try2 = c.try2_of(t);
     char line[80];
     if (two_tries) std::snprintf(line, sizeof line, format, topic_name(t), questions, try1, try2);
     else std::snprintf(line, sizeof line, format, topic_name(t), questions, try1);
@@ -50,16 +49,10 @@ std::string format_counts(const char* format, const TopicCounts& c, int t, bool 
 
 }  // namespace drill_table
 
-std::string drill_question_file(int index) {
-    char name[32];
-    std::snprintf(name, sizeof name, "zeles%02d.dat", index);
-    return name;
-}
-
-std::string drill_passage_file(int number) {
-    char name[32];
-    std::snprintf(name, sizeof name, "zeles%02d.pas", number);
-    return number >= 1 && number <= 9 ? name : "        ";
+const DrillProgram* drill_of_file(int index) {
+    for (const DrillProgram* drill : {&prepsk1_program, &prepsk2_program, &prepsk3_program})
+        if (index >= drill->first_file_index && index <= drill->last_file_index) return drill;
+    return nullptr;
 }
 
 }  // namespace zel

@@ -2,8 +2,6 @@
 #include "drill_session.h"
 #include "score_file.h"
 
-#include "dos_file.h"
-
 #include <string>
 
 #include "question_record.h"
@@ -11,38 +9,10 @@
 
 namespace zel {
 
-namespace {
-
-const char* const argument_names[] = {"", "status topic", "first file", "last file"};
-constexpr int first_topic = 1, last_topic = 6;
-
-}  // namespace
-
 DrillArguments read_drill_arguments(Screen& screen, const DrillProgram& program, int argc, char** argv) {
-    const std::string range = std::to_string(program.first_file_index) + ".." + std::to_string(program.last_file_index);
-    if (argc < 4) {
-        std::string label = std::string("ARGUMENTS: ") + program.name +
-                            " is started with a status topic, a first and a last question file (" + range + ")";
-        screen.fatal_error(err::range_error, label.c_str());
-    }
-    int values[4] = {};
-    for (int i = 3; i >= 1; --i) {
-        auto fail = [&](const std::string& why) {
-            std::string label = "ARGUMENTS: argument " + std::to_string(i) + " (" + argument_names[i] + ") \"" +
-                                std::string(argv[i]) + "\" " + why;
-            screen.fatal_error(err::range_error, label.c_str());
-        };
-        // As the C library reads a number: leading blanks, digits up to the
-        // first other character, 0 when there are none.
-        values[i] = atoi_prefix(argv[i]);
-        if (i >= 2 && (values[i] < program.first_file_index || values[i] > program.last_file_index))
-            fail(std::string("names no question file of ") + program.name + " (" + range + ")");
-        // SESSION STATUS counts by topic: one outside the table would be shown
-        // without a name.
-        if (i == 1 && (values[i] < first_topic || values[i] > last_topic))
-            fail("names no topic (" + std::to_string(first_topic) + ".." + std::to_string(last_topic) + ")");
-    }
-    return {values[1], values[2], values[3]};
+    DrillArgumentsRead read = read_drill_arguments(*program.rules, argc, argv);
+    if (!read.problem.empty()) screen.fatal_error(err::range_error, read.problem.c_str());
+    return read.arguments;
 }
 
 DrillSession::DrillSession(Console& console, const DrillProgram& drill)

@@ -11,16 +11,7 @@
 
 namespace zel {
 
-// The three arguments the skill builder menu passes.
-struct DrillArguments {
-    int status_topic = 0;       // the topic SESSION STATUS shows
-    int first_file = 0;         // the question files worked through, in turn
-    int last_file = 0;
-};
-
-// Reads the arguments as decimal numbers (leading blanks, the digits up to
-// the first other character, 0 when there are none); missing arguments, file
-// indexes outside the program's table and a topic outside 1..6 end the
+// The arguments as drill_rules.h reads them; a problem with them ends the
 // program with a fatal error that names the argument.
 DrillArguments read_drill_arguments(Screen& screen, const DrillProgram& program, int argc, char** argv);
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "help_viewer.h"
+#include "menu_options.h"
 #include "menu_screen.h"
 #include "score_file.h"
 #include "screen.h"
@@ -19,7 +20,6 @@ namespace {
 const char* const program_files[] = {
     "preptest.exe", "prepexpl.exe", "preptutr.exe", "prepscor.exe", "prepname.exe", "prepskil.exe",
 };
-constexpr int skill_builder_program = 5;
 
 const char* const option_lines[] = {
     " ** A.  Test Mode\n\n",
@@ -33,39 +33,24 @@ constexpr const char* short_option_e = " ** E.  Clear Score File\n\n";
 constexpr int first_option_row = 5;
 const std::string menu_prompt = std::string(30, ' ') + "\n" + " <ESC> EXIT :  <F1> HELP      \n";
 
+// What the menu offers: the window-0 row of each option offered, the
+// program behind it and the letters that choose them.
 struct MenuLayout {
-    std::vector<int> rows;       // window-0 rows of the options offered
-    std::vector<int> programs;   // program number behind each
-    const char* letters;
+    std::vector<int> rows;
+    std::vector<int> programs;
+    std::string letters;
 };
 
-// What the menu offers in each status. Statuses the system never writes
-// (2, 3, 6, 7 and above 8) offer the two options that are always there.
-const MenuLayout layout_none{{5, 9, 13, 15}, {0, 2, 4, 5}, "acef"};
-const MenuLayout layout_test{{5, 13, 15}, {0, 4, 5}, "aef"};
-const MenuLayout layout_review{{7, 11, 13, 15}, {1, 3, 4, 5}, "bdef"};
-const MenuLayout layout_tutorial{{9, 13, 15}, {2, 4, 5}, "cef"};
-const MenuLayout layout_fallback{{13, 15}, {4, 5}, "ef"};
-
-// The options offered, by status code (the status line's text is the score
-// file's own, progress_text).
-struct StatusRow {
-    int status;
-    const MenuLayout* layout;
-};
-const StatusRow status_rows[] = {
-    {progress::none, &layout_none},
-    {progress::test_in_progress, &layout_test},
-    {progress::test_completed, &layout_review},
-    {progress::tutorial_in_progress, &layout_tutorial},
-    {progress::tutorial_completed, &layout_review},
-};
-const StatusRow unknown_status{-1, &layout_fallback};
-
-const StatusRow& status_row(int status) {
-    for (const StatusRow& row : status_rows)
-        if (row.status == status) return row;
-    return unknown_status;
+// The options the status offers (menu_options.h), each on its own row.
+MenuLayout layout_for(int status) {
+    MenuLayout layout;
+    layout.letters = offered_options(status);
+    for (char letter : layout.letters) {
+        const int option = option_of_letter(letter);
+        layout.rows.push_back(first_option_row + 2 * option);
+        layout.programs.push_back(option);
+    }
+    return layout;
 }
 
 struct MainMenu {
@@ -75,12 +60,12 @@ struct MainMenu {
 
     MainMenu(Console& console, MenuVariant v) : screen(console), variant(v) {}
 
-    void draw(const ScoreRecord& scores, const StatusRow& status) {
+    void draw(const ScoreRecord& scores, const MenuLayout& layout) {
         open_full_screen(screen, " ZEL ENGLISH MENU : TEST #2 ", 1);
         screen.window_xy(0, 1, 0);
         screen.window_puts(0, "STATUS:  ", attr::normal);
         screen.window_xy(0, 1, 9);
-        screen.window_puts(0, progress_text(status.status), attr::cyan);
+        screen.window_puts(0, progress_text(scores.status), attr::cyan);
         screen.window_xy(0, 3, 0);
         screen.window_puts(0, "STUDENT: ", attr::normal);
         screen.window_xy(0, 3, 9);
@@ -93,7 +78,7 @@ struct MainMenu {
             screen.window_xy(0, first_option_row + 2 * i, 22);
             screen.window_puts(0, line, attr::normal);
         }
-        for (int row : status.layout->rows) {
+        for (int row : layout.rows) {
             screen.window_xy(0, row, 23);
             screen.window_puts(0, "[ ]", attr::normal);
         }
@@ -107,9 +92,8 @@ struct MainMenu {
         ScoreRecord scores;
         for (;;) {
             scores = read_scores(screen, scores);
-            const StatusRow& status = status_row(scores.status);
-            draw(scores, status);
-            const MenuLayout& layout = *status.layout;
+            const MenuLayout layout = layout_for(scores.status);
+            draw(scores, layout);
             int choice = choose_menu_option(screen, help, menu_prompt, layout.rows, layout.letters);
             if (choice == selector_esc) {
                 screen.close_window(0, 1);
@@ -124,7 +108,7 @@ struct MainMenu {
 
     void launch(int program) {
         Console& console = screen.console;
-        if (program == skill_builder_program) {
+        if (program == menu_option::skill_builder) {
             console.exec(program_files[program], {"prepskil.exe", "execl", "two"});
             exit_program(status::fatal);
         }

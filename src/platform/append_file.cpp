@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cerrno>
 
+#include "file_facts.h"
 #include "write_steps.h"
 
 namespace zel {
@@ -29,9 +30,8 @@ AppendFile::AppendFile(const std::string& path, unsigned mode) : path_(path) {
         return;
     }
     if (made && ::geteuid() == 0) {
-        const std::string folder = path.find('/') == std::string::npos ? "." : path.substr(0, path.rfind('/') + 1);
         struct stat owner{};
-        if (::stat(folder.c_str(), &owner) == 0 && owner.st_uid != 0 && ::fchown(fd, owner.st_uid, owner.st_gid) != 0) {
+        if (::stat(folder_of(path).c_str(), &owner) == 0 && owner.st_uid != 0 && ::fchown(fd, owner.st_uid, owner.st_gid) != 0) {
             // Left as root's: the student's next append says so at the end.
         }
     }

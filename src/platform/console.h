@@ -139,6 +139,14 @@ private:
     std::vector<std::string> exit_notes_;
 };
 
+// Exit statuses of the suite's programs, as DOS reports them.
+namespace status {
+constexpr int regular = 157;   // -99
+constexpr int fatal = 99;
+constexpr int title_esc = 168; // -88
+constexpr int gets_esc = 179;  // -77
+}  // namespace status
+
 // Thrown to end the program from any depth; main() catches it, restores the
 // terminal, prints `after_exit_text` (the fatal error lines) and returns `status`.
 struct ProgramExit {

@@ -117,4 +117,27 @@ std::string cp437_to_utf8(std::string_view cp437_text) {
     return s;
 }
 
+std::optional<std::string> utf8_to_cp437(std::string_view text) {
+    std::string out;
+    for (std::size_t i = 0; i < text.size();) {
+        const unsigned char lead = static_cast<unsigned char>(text[i]);
+        int length = lead < 0x80 ? 1 : (lead & 0xE0) == 0xC0 ? 2 : (lead & 0xF0) == 0xE0 ? 3 : (lead & 0xF8) == 0xF0 ? 4 : 0;
+        if (length == 0 || i + static_cast<std::size_t>(length) > text.size()) return std::nullopt;
+        char32_t u = length == 1 ? lead : lead & (0x7F >> length);
+        for (int k = 1; k < length; ++k) {
+            const unsigned char next = static_cast<unsigned char>(text[i + static_cast<std::size_t>(k)]);
+            if ((next & 0xC0) != 0x80) return std::nullopt;
+            u = (u << 6) | (next & 0x3F);
+        }
+        // An overlong form, a surrogate or a value beyond Unicode is no character.
+        const char32_t least[] = {0, 0, 0x80, 0x800, 0x10000};
+        if (u < least[length] || (u >= 0xD800 && u <= 0xDFFF) || u > 0x10FFFF) return std::nullopt;
+        const int ch = u < 0x20 ? static_cast<int>(u) : unicode_to_cp437(u);
+        if (ch < 0) return std::nullopt;
+        out += static_cast<char>(ch);
+        i += static_cast<std::size_t>(length);
+    }
+    return out;
+}
+
 }  // namespace zel

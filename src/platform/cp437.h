@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -28,5 +29,9 @@ char cp437_to_ascii(uint8_t ch);
 // UTF-8 bytes of one character, and of a whole cp437 string.
 std::string utf8_encode(char32_t u);
 std::string cp437_to_utf8(std::string_view cp437_text);
+
+// The cp437 bytes of UTF-8 text (a line typed on a UTF-8 terminal); nothing
+// when it is not UTF-8 or holds a character code page 437 lacks.
+std::optional<std::string> utf8_to_cp437(std::string_view utf8_text);
 
 }  // namespace zel

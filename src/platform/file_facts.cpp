@@ -33,6 +33,12 @@ std::optional<FileFacts> file_facts(const std::string& path, bool follow_link, i
     return facts;
 }
 
+std::string folder_of(const std::string& path) {
+    const std::size_t slash = path.rfind('/');
+    if (slash == std::string::npos) return ".";
+    return slash == 0 ? "/" : path.substr(0, slash);
+}
+
 bool list_subfolders(const std::string& folder, std::vector<std::string>& names, int& error) {
     // getdents64 straight into a buffer: one open, the reads and a close,
     // with the entries' types, so no folder needs a status of its own.

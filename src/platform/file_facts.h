@@ -26,6 +26,9 @@ struct FileFacts {
 // nothing (and the errno in `error`) when it cannot be looked at.
 std::optional<FileFacts> file_facts(const std::string& path, bool follow_link, int* error = nullptr);
 
+// The folder a path names a file in: "." for a bare name, "/" for a file at the root.
+std::string folder_of(const std::string& path);
+
 // The names of the folders in `folder` (not links to folders), unsorted,
 // read with one pass over the folder; false (and the errno in `error`) when
 // it cannot be read.

@@ -11,6 +11,7 @@
 #include <utility>
 
 #include "dos_file.h"
+#include "file_facts.h"
 #include "file_errors.h"
 #include "in_place_write.h"
 #include "step_io.h"
@@ -19,12 +20,6 @@
 namespace zel {
 
 namespace {
-
-std::string folder_of(const std::string& path) {
-    const std::size_t slash = path.rfind('/');
-    if (slash == std::string::npos) return ".";
-    return slash == 0 ? "/" : path.substr(0, slash);
-}
 
 // Temporary files are named "<file>.tmp-<pid>-XXXXXX" after the process
 // that makes them; one whose process is gone was left by a save that never

@@ -23,6 +23,13 @@ constexpr const char* hint_title = " HINT ";
 
 }  // namespace
 
+const AnswerLayout tutorial_answer_layout{
+    .letter_row = 21,                        // letters on window-0 row 21, brackets on row 22
+    .explanation = {2, 21, 32, 76, 2},       // bottom row 21, columns 32..76
+    .hint = {3, 21, 31, 75, 4},              // a column further left
+    .letters_after_answer = true,
+};
+
 void ShownText::show(Screen& screen) {
     show_text_window(screen, place, title, lines);
     up = true;

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "help_viewer.h"
+#include "learning_events.h"
 #include "passage_viewer.h"
 #include "question_file.h"
 #include "question_record.h"
@@ -28,6 +29,10 @@ struct AnswerLayout {
     bool letters_after_answer;        // the letter row comes back after an answer (else blank)
 };
 
+// The answer area under the test's question window, as the tutorial lays it
+// out (and the review for the test's questions).
+extern const AnswerLayout tutorial_answer_layout;
+
 // An explanation or hint window as it was last shown, so that F5 can bring
 // the same title, lines and colours back.
 struct ShownText {
@@ -38,15 +43,6 @@ struct ShownText {
 
     void show(Screen& screen);
     void hide(Screen& screen);        // nothing when it is not up
-};
-
-// One try at a question, as the learning record keeps it.
-struct TryReport {
-    int try_number;                   // 1 or 2
-    int choice;                       // 1..4
-    bool right;
-    bool hint_shown;                  // the hint was up before this try
-    long seconds;                     // from the question (or the second try) to the answer
 };
 
 // What the answer keys of one question report back.

@@ -40,17 +40,6 @@ void show_topic(Screen& screen, int topic) {
     screen.window_puts(0, topic_name(topic), attr::cyan);
 }
 
-const char* topic_name(int topic) {
-    static const char* const names[] = {" ",
-                                        " PUNCTUATION        ",
-                                        " GRAMMAR / USAGE    ",
-                                        " SENTENCE STRUCTURE ",
-                                        " STRATEGY           ",
-                                        " ORGANIZATION       ",
-                                        " STYLE              "};
-    return topic >= 1 && topic <= 6 ? names[topic] : names[0];
-}
-
 void show_stem(Screen& screen, const QuestionFile& file, int start) {
     show_stem(screen, file, read_record(file, start, test_header_layout));
 }

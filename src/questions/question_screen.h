@@ -9,6 +9,7 @@
 #include "question_file.h"
 #include "question_record.h"
 #include "screen.h"
+#include "topic_counts.h"
 
 namespace zel {
 
@@ -37,8 +38,6 @@ void show_student(Screen& screen, const std::string& name);
 
 // "TOPIC: " and the topic's name on window-0 row 0 (columns 51 and 57).
 void show_topic(Screen& screen, int topic);
-// The topic names, 20 characters each (" " for topic 0 and any number outside 1..6).
-const char* topic_name(int topic);
 
 // Clears the question window and writes the stem of the record whose header
 // is at slot `start`, in cyan.

@@ -42,8 +42,7 @@ void QuestionStage::load_questions(int index) {
 QuestionRecord QuestionStage::current_record() const { return read_record(questions, walk.start, *program.layout); }
 
 void record_try(QuestionStage& stage, const Activity& item, const char* mode, const TryReport& r) {
-    stage.record.add(Verb::answered, item, Outcome{.choice = r.choice, .success = r.right, .seconds = r.seconds},
-                     Setting{.mode = mode, .try_number = r.try_number, .hint = r.hint_shown}, stage.screen.console.now());
+    record_try(stage.record, item, mode, r, stage.screen.console.now());
 }
 
 void QuestionStage::change_passage(int number) {

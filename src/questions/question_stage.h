@@ -7,6 +7,7 @@
 #include "answer_area.h"
 #include "console.h"
 #include "help_viewer.h"
+#include "learning_events.h"
 #include "learning_record.h"
 #include "passage_viewer.h"
 #include "question_file.h"

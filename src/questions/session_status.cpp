@@ -4,15 +4,6 @@ namespace zel {
 
 const char* const no_status_message = "                                      ";
 
-void TopicCounts::presented(int topic) {
-    if (topic >= 0 && topic < topic_count) ++questions[static_cast<std::size_t>(topic)];
-}
-
-void TopicCounts::right(int topic, int try_number) {
-    if (topic < 0 || topic >= topic_count) return;
-    ++(try_number == 1 ? try1 : try2)[static_cast<std::size_t>(topic)];
-}
-
 void show_session_status(Screen& screen, const StatusLayout& layout, const std::vector<std::string>& count_lines,
                          const char* message, bool at_end) {
     const int w = layout.window;

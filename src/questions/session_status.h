@@ -9,20 +9,9 @@
 #include <vector>
 
 #include "screen.h"
+#include "topic_counts.h"
 
 namespace zel {
-
-constexpr int topic_count = 7;     // topic numbers 0..6
-
-// Counts kept during one run, per topic: questions presented, and those
-// answered right at the first and at the second try (a program with a
-// single try counts its right answers as first tries).
-struct TopicCounts {
-    std::array<int, topic_count> questions{}, try1{}, try2{};
-
-    void presented(int topic);
-    void right(int topic, int try_number);
-};
 
 struct StatusHead {
     int row;

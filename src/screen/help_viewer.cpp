@@ -1,15 +1,11 @@
 #include "help_viewer.h"
 
-#include <algorithm>
-
 namespace zel {
 
 void write_help_page(Screen& screen, const HelpBuffer& help, int page) {
-    // Whatever the index says, only loaded rows are shown, and no more of
-    // them than the window holds.
-    const int first = std::max(help_page_first(help, page), 1);
-    const int last = std::min(help_page_last(help, page), help.loaded);
-    for (int row = first; row <= last && !screen.window_filled(help_window); ++row)
+    // No more rows than the window holds.
+    const HelpRows rows = help_page_rows(help, page);
+    for (int row = rows.first; row <= rows.last && !screen.window_filled(help_window); ++row)
         screen.window_puts(help_window, help.rows[static_cast<std::size_t>(row)], attr::normal);
 }
 

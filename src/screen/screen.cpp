@@ -27,13 +27,13 @@ const char* const fatal_messages[] = {
     "can't allocate enough memory to run program",
     "video must be in 80 column text mode",
     "window not active",
-    "can't open file",
-    "I/O error",
 };
 
 }  // namespace
 
 const char* fatal_message(int code) {
+    if (code == err::cannot_open) return fault_text(FileFault::cannot_open);
+    if (code == err::io_error) return fault_text(FileFault::io_error);
     if (code < 0 || code > 8) return "";
     return fatal_messages[code];
 }
@@ -41,8 +41,7 @@ const char* fatal_message(int code) {
 void fail_on(Screen& screen, const FileProblem& problem, const char* label) {
     if (!problem) return;
     const int code = problem.fault == FileFault::cannot_open ? err::cannot_open : err::io_error;
-    if (problem.detail.empty()) screen.fatal_error(code, label);
-    screen.fatal_error(code, (std::string(label) + " " + problem.detail).c_str());
+    screen.fatal_error(code, problem_label(problem, label).c_str());
 }
 
 int char_position(const std::string& text, int ch) {

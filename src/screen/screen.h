@@ -42,14 +42,6 @@ struct Window {
     bool open = false;
 };
 
-// Exit statuses as DOS reports them.
-namespace status {
-constexpr int regular = 157;   // -99
-constexpr int fatal = 99;
-constexpr int title_esc = 168; // -88
-constexpr int gets_esc = 179;  // -77
-}  // namespace status
-
 class Screen {
 public:
     explicit Screen(Console& console);

@@ -17,6 +17,8 @@
 #include <vector>
 
 #include "pty_screen.h"
+#include "question_file.h"
+#include "question_record.h"
 
 namespace zel::e2e {
 namespace {
@@ -347,6 +349,145 @@ TEST_F(Installed, ResetAsksAndClearsOnlyOnYes) {
         EXPECT_EQ(end.status, 0);
         EXPECT_EQ(read(folder / "se_zel.dat"), c.cleared ? fresh_scores("none") : ann_scores);
     }
+}
+
+TEST_F(Installed, TheLineModeOnRequestAndWhereTheTerminalCannotPlaceTheCursor) {
+    struct Case {
+        const char* what;
+        std::vector<std::string> args;
+        std::string term;
+    } cases[] = {
+        {"--plain", {"--plain"}, "xterm-256color"},
+        {"TERM=dumb", {}, "dumb"},
+        {"an unknown TERM", {}, "no-such-terminal"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        PtyOptions options = student();
+        options.term = c.term;
+        std::vector<std::string> argv = {launcher()};
+        argv.insert(argv.end(), c.args.begin(), c.args.end());
+        PtyScreen pty(launcher(), argv, options);
+        ASSERT_TRUE(pty.wait_for_text("Choose A, C, E or F; h for help, q to leave.")) << pty.screen_text();
+        EXPECT_TRUE(pty.contains("Student: none")) << pty.screen_text();
+        pty.send("q\r");
+        ExitInfo end = pty.wait_exit();
+        EXPECT_TRUE(end.exited);
+        EXPECT_EQ(end.status, 0);   // the course's regular end
+        // Lines of text only: no escape sequence took the screen.
+        EXPECT_EQ(pty.output().find('\x1b'), std::string::npos);
+        EXPECT_FALSE(pty.alt_screen_entries());
+    }
+    EXPECT_EQ(read(folder / "se_zel.dat"), fresh_scores("none"));
+}
+
+// The letter of question k's right answer in the installed course, and of a wrong one.
+struct Letters {
+    char right, wrong;
+};
+Letters letters_of(const fs::path& course, int k) {
+    QuestionFile file;
+    EXPECT_FALSE(load_question_file(file, (course / test_question_file(file_of_question(k))).c_str()));
+    const QuestionRecord r =
+        read_record(file, file.question_starts[static_cast<std::size_t>(position_of_question(k))], test_header_layout);
+    const char* letters = r.answer_set == letters_fghj ? "fghj" : "abcd";
+    return {letters[r.correct_choice - 1], letters[r.correct_choice % 4]};
+}
+
+// The spaced review on the days the schedule gives, the clock set by
+// libfaketime: two wrong answers in the test on 10 March are not due that
+// day; on 11 March leaving the course tells of them and the review brings
+// them back; answered right they are due again on the 14th.
+TEST_F(Installed, TheReviewBringsBackTheWrongAnswersOnTheirDays) {
+    const std::string faketime = ZEL_FAKETIME_LIBRARY;
+    ASSERT_TRUE(fs::exists(faketime)) << faketime << " is missing (make test installs libfaketime)";
+    auto at = [&](const std::string& when) {
+        std::vector<std::string> env = {"TZ=UTC", "LD_PRELOAD=" + faketime, "FAKETIME=@" + when,
+                                        "FAKETIME_DONT_FAKE_MONOTONIC=1"};
+        // A sanitized build takes a library loaded before its runtime.
+        if (const char* asan = std::getenv("ASAN_OPTIONS"))
+            env.push_back(std::string("ASAN_OPTIONS=") + asan + ":verify_asan_link_order=0");
+        return student(env);
+    };
+    auto to_menu = [](PtyScreen& pty) {
+        ASSERT_TRUE(pty.wait_for_text("<SPACE BAR> CONTINUE")) << pty.screen_text();
+        pty.send(" ");
+        ASSERT_TRUE(pty.wait_for_text("ZEL ENGLISH MENU : TEST #2")) << pty.screen_text();
+        pty.wait_quiet();
+    };
+    auto leave = [](PtyScreen& pty) {
+        pty.send(Key::esc);
+        ExitInfo end = pty.wait_exit();
+        EXPECT_TRUE(end.exited);
+        EXPECT_EQ(end.status, 0);
+        pty.pump(50);
+        return pty.output();
+    };
+    const Letters q1 = letters_of(installed_course, 1), q2 = letters_of(installed_course, 2),
+                  q3 = letters_of(installed_course, 3);
+    {
+        PtyScreen pty(launcher(), {}, at("2026-03-10 10:00:00"));
+        to_menu(pty);
+        pty.send("a");
+        ASSERT_TRUE(pty.wait_for_text("Press the SPACE BAR to begin the test.")) << pty.screen_text();
+        pty.send(" ");
+        ASSERT_TRUE(pty.wait_for_text("QUESTION:  1")) << pty.screen_text();
+        pty.send(std::string{q1.wrong, q2.wrong, q3.right});
+        ASSERT_TRUE(pty.wait_for_text("QUESTION:  4")) << pty.screen_text();
+        pty.send(Key::esc);
+        ASSERT_TRUE(pty.wait_for_text("Test Mode in progress")) << pty.screen_text();
+        EXPECT_EQ(leave(pty).find("due for review"), std::string::npos);
+    }
+    std::string output;
+    ExitInfo end = run_to_end({"--review"}, at("2026-03-10 18:00:00"), output);
+    EXPECT_EQ(end.status, 0);
+    EXPECT_EQ(output, "Nothing is due for review today; 2 questions fall due tomorrow, Wed 11 Mar 2026.\r\n");
+    {
+        PtyScreen pty(launcher(), {}, at("2026-03-11 09:00:00"));
+        to_menu(pty);
+        const std::string shell = leave(pty);
+        EXPECT_TRUE(shell.ends_with("2 questions are due for review: zel-english --review\r\n")) << shell;
+    }
+    {
+        PtyScreen pty(launcher(), {launcher(), "--review"}, at("2026-03-11 09:00:00"));
+        ASSERT_TRUE(pty.wait_for_text("REVIEW:  1 OF 2")) << pty.screen_text();
+        EXPECT_TRUE(pty.contains("QUESTION:   1")) << pty.screen_text();
+        EXPECT_TRUE(pty.contains("ZEL ENGLISH - [Review]")) << pty.screen_text();
+        pty.send(std::string(1, q1.right));
+        ASSERT_TRUE(pty.wait_for_text("BEST ANSWER")) << pty.screen_text();
+        pty.send(" ");
+        ASSERT_TRUE(pty.wait_for_text("REVIEW:  2 OF 2")) << pty.screen_text();
+        EXPECT_TRUE(pty.contains("QUESTION:   2")) << pty.screen_text();
+        pty.send(std::string(1, q2.right));
+        ASSERT_TRUE(pty.wait_for_text("BEST ANSWER")) << pty.screen_text();
+        pty.send(" ");
+        ASSERT_TRUE(pty.wait_for_text("-LAST QUESTION-")) << pty.screen_text();
+        EXPECT_TRUE(pty.contains("NEXT: 2 questions in 3 days, Sat 14 Mar 2026")) << pty.screen_text();
+        const std::string shell = leave(pty);
+        EXPECT_EQ(shell.find("due for review"), std::string::npos) << shell;
+        EXPECT_EQ(pty.terminal_problems(), "");
+    }
+    end = run_to_end({"--review"}, at("2026-03-11 20:00:00"), output);
+    EXPECT_EQ(end.status, 0);
+    EXPECT_EQ(output, "Nothing is due for review today; 2 questions fall due in 3 days, Sat 14 Mar 2026.\r\n");
+    {
+        PtyScreen pty(launcher(), {launcher(), "--review"}, at("2026-03-14 08:00:00"));
+        ASSERT_TRUE(pty.wait_for_text("REVIEW:  1 OF 2")) << pty.screen_text();
+        const std::string shell = leave(pty);   // Esc at a question: both are still due
+        EXPECT_TRUE(shell.ends_with("2 questions are due for review: zel-english --review\r\n")) << shell;
+    }
+
+    // Emptied after a yes; nothing is in review then.
+    {
+        PtyScreen pty(launcher(), {launcher(), "--review", "--forget"}, at("2026-03-14 08:00:00"));
+        ASSERT_TRUE(pty.wait_for_text("[y/N]")) << pty.screen_text();
+        EXPECT_TRUE(pty.contains("Its 2 questions leave the review")) << pty.screen_text();
+        pty.send("yes\r");
+        EXPECT_EQ(pty.wait_exit().status, 0);
+        EXPECT_TRUE(pty.contains("The review queue is empty now.")) << pty.screen_text();
+    }
+    end = run_to_end({"--review"}, at("2026-03-20 08:00:00"), output);
+    EXPECT_EQ(output.rfind("Nothing is in review: ", 0), 0u) << output;
 }
 
 TEST_F(Installed, FaultsEndWithOneLineAndStatusOne) {

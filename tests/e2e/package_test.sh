@@ -74,17 +74,19 @@ cmp -s <(zcat "$work/root/${doc#./}/changelog.gz") "$source_dir/NEWS" || fail "c
 ! dpkg-deb --field "$deb" Recommends | grep -q . || fail "the package recommends what it does not use"
 
 # lintian, as pedantic as it gets: no error, no warning, and none of the
-# notes that say that the stripping, or in a hardened build the
-# distribution's hardening, was left out.
-command -v lintian >/dev/null || fail "lintian is not installed (make test installs it)"
-status=0
-lintian --pedantic --display-info --fail-on error,warning "$deb" >"$work/lintian.log" 2>&1 || status=$?
-if ((status > 1)); then cat "$work/lintian.log"; fail "lintian did not run (status $status)"; fi
-left_out='binary-has-unneeded-section'
-[[ "$hardened" != ON ]] || left_out+='|hardening-no-'
-if ((status == 1)) || grep -E "$left_out" "$work/lintian.log"; then
-    cat "$work/lintian.log"
-    fail "lintian: see above"
+# notes that say that the stripping or the distribution's hardening was left
+# out. Only for the hardened build, the one a package is made from: the
+# sanitizer build's binaries are no package's, and lintian takes minutes
+# over them.
+if [[ "$hardened" == ON ]]; then
+    command -v lintian >/dev/null || fail "lintian is not installed (make test installs it)"
+    status=0
+    lintian --pedantic --display-info --fail-on error,warning "$deb" >"$work/lintian.log" 2>&1 || status=$?
+    if ((status > 1)); then cat "$work/lintian.log"; fail "lintian did not run (status $status)"; fi
+    if ((status == 1)) || grep -E 'binary-has-unneeded-section|hardening-no-' "$work/lintian.log"; then
+        cat "$work/lintian.log"
+        fail "lintian: see above"
+    fi
 fi
 
 # The unpacked tree is a working installation: the launcher finds the course

@@ -186,6 +186,17 @@ TEST(PrepexplSearch, NothingToFindSaysSoAndTheNextSearchStartsAfresh) {
     }
 }
 
+TEST(PrepexplSearch, TheSameSearchRightAfterNoMatchesFindsNoneAgain) {
+    // The direction after the NO MATCHES FOUND line is 0; the search must
+    // still walk on past the questions that do not fit.
+    ExplCourse t(right_answers());
+    t.begin(incorrect_only, from_1).con.keys({incorrect_only, from_1});
+    EXPECT_FALSE(t.run().exited);
+    EXPECT_EQ(t.at(22, 19, 27), "           NO MATCHES FOUND");
+    EXPECT_EQ(t.at(12, 22, 29), "<F1> to Examine ALL Questions");
+    EXPECT_EQ(t.at(17, 31, 17), std::string(17, ' '));           // no searching screen left up
+}
+
 TEST(PrepexplSearch, CorrectAnswersAreFoundInTurnAndTheSearchTurnsAtTheEnd) {
     std::string answers(75, '9');
     const std::string key = right_answers();

@@ -54,6 +54,57 @@ TEST(LauncherOptions, CommandLines) {
     }
 }
 
+TEST(LauncherOptions, PlainAsksForTheLineMode) {
+    struct Case {
+        std::vector<std::string> args;
+        Action action;
+        bool plain;
+    } cases[] = {
+        {{}, Action::run, false},
+        {{"--plain"}, Action::run, true},
+        {{"--folder", "x", "--plain"}, Action::run, true},
+        {{"--plain", "--reset"}, Action::reset, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::PrintToString(c.args));
+        ParsedOptions parsed = parse_options(c.args);
+        EXPECT_EQ(parsed.error, "");
+        EXPECT_EQ(parsed.options.action, c.action);
+        EXPECT_EQ(parsed.options.plain, c.plain);
+    }
+    EXPECT_NE(usage_text().find("--plain"), std::string::npos);
+}
+
+TEST(LauncherOptions, TheReview) {
+    struct Case {
+        std::vector<std::string> args;
+        int count;
+        bool forget;
+        std::string error;
+    } cases[] = {
+        {{"--review"}, 10, false, ""},
+        {{"--review=25"}, 25, false, ""},
+        {{"--review=100", "--folder", "x"}, 100, false, ""},
+        {{"--review", "--forget"}, 10, true, ""},
+        {{"--forget", "--review=3"}, 3, true, ""},
+        {{"--review=0"}, 0, false, "--review=N takes a number of questions from 1 to 100"},
+        {{"--review=101"}, 0, false, "--review=N takes a number of questions from 1 to 100"},
+        {{"--review="}, 0, false, "--review=N takes a number of questions from 1 to 100"},
+        {{"--review=ten"}, 0, false, "--review=N takes a number of questions from 1 to 100"},
+        {{"--forget"}, 0, false, "--forget goes with --review (zel-english --review --forget)"},
+        {{"--review", "--reset"}, 0, false, "--reset and --review do not go together"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::PrintToString(c.args));
+        ParsedOptions parsed = parse_options(c.args);
+        EXPECT_EQ(parsed.error, c.error);
+        if (!c.error.empty()) continue;
+        EXPECT_EQ(parsed.options.action, Action::review);
+        EXPECT_EQ(parsed.options.review_count, c.count);
+        EXPECT_EQ(parsed.options.forget, c.forget);
+    }
+}
+
 TEST(DefaultCourseFolder, FromXdgDataHomeElseHome) {
     struct Case {
         const char* xdg;

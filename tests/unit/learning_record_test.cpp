@@ -125,6 +125,7 @@ TEST_F(LearningRecordTest, TextIsEscapedAndReadsBackTheSame) {
 
 TEST_F(LearningRecordTest, NamesComeFromTheCodePageOfTheScoreFile) {
     EXPECT_EQ(this_learner("Zo\x89 M\x81ller\n").name, "Zo\xc3\xab M\xc3\xbcller");
+    EXPECT_EQ(this_learner("none\n").name, "");
 }
 
 // A line cut short (a power cut, a full disk) is skipped by the reader, and

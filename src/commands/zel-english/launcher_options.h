@@ -4,13 +4,18 @@
 #include <string>
 #include <vector>
 
+#include "review_schedule.h"
+
 namespace zel::launcher {
 
-enum class Action { run, reset, help, version };
+enum class Action { run, reset, review, help, version };
 
 struct LauncherOptions {
     Action action = Action::run;
     std::string folder;   // --folder DIR; empty: the student's own folder
+    int review_count = default_review_count;   // --review=N: questions a review session takes
+    bool forget = false;  // --review --forget: empty the review queue, after asking
+    bool plain = false;   // --plain: the line mode, also on a terminal that could show the screen
 };
 
 struct ParsedOptions {

@@ -73,6 +73,15 @@ void check_private(const fs::path& folder) {
                             "); a course folder must be writable by its owner only (chmod go-w)");
 }
 
+// A statement that something starts anew, as the launcher adds it.
+bool record_start(const fs::path& folder, const Activity& what, const char* mode) {
+    LearningRecord record(this_learner("none"), (folder / learning_record_file_name).string(),
+                          (folder / score_file_name).string());
+    record.on_failure = [](const std::string& note) { std::cerr << printable_text(note) << "\n"; };
+    record.add(Verb::initialized, what, std::nullopt, Setting{.mode = mode}, std::time(nullptr));
+    return record.failure_note().empty();
+}
+
 }  // namespace
 
 fs::path default_course_folder(const char* xdg_data_home, const char* home) {
@@ -164,12 +173,9 @@ bool ensure_score_file(const fs::path& folder) {
     return true;
 }
 
-void record_new_attempt(const fs::path& folder) {
-    LearningRecord record(this_learner("none"), (folder / learning_record_file_name).string(),
-                          (folder / score_file_name).string());
-    record.on_failure = [](const std::string& note) { std::cerr << printable_text(note) << "\n"; };
-    record.add(Verb::initialized, test_activity(), std::nullopt, Setting{.mode = "reset"}, std::time(nullptr));
-}
+void record_new_attempt(const fs::path& folder) { record_start(folder, test_activity(), "reset"); }
+
+bool record_forgotten_review(const fs::path& folder) { return record_start(folder, review_activity(), "review"); }
 
 void reset_score_file(const fs::path& folder) {
     fs::path file = folder / score_file_name;

@@ -62,5 +62,8 @@ void reset_score_file(const fs::path& folder);
 // A cleared score file starts a new attempt: the learning record says so (a
 // record that cannot be written costs one line on standard error).
 void record_new_attempt(const fs::path& folder);
+// --review --forget: the learning record starts an empty review queue. False
+// (with a line on standard error) when the record could not be written.
+bool record_forgotten_review(const fs::path& folder);
 
 }  // namespace zel::launcher

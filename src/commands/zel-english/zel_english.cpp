@@ -1,8 +1,12 @@
 // zel-english: the student's one command. Sets up the student's own course
 // folder from the installed course, locks it for this run and starts the
-// course's first program in that folder, then ends as the course did.
+// course's first program in that folder (or the review with --review), then
+// ends as the course did, with a line on the questions due for review. The
+// first program is the menu of the full-screen course, or the line mode
+// (--plain, or a terminal that cannot place the cursor).
 #include <cctype>
 #include <cstdlib>
+#include <ctime>
 #include <iostream>
 #include <string>
 #include <system_error>
@@ -13,8 +17,12 @@
 #include "folder_lock.h"
 #include "installation.h"
 #include "launcher_options.h"
+#include "learning_record.h"
 #include "printable_text.h"
+#include "review_notice.h"
+#include "review_schedule.h"
 #include "student_folder.h"
+#include "terminal_type.h"
 
 namespace zel::launcher {
 
@@ -31,10 +39,9 @@ fs::path chosen_folder(const LauncherOptions& options) {
     return default_course_folder(std::getenv("XDG_DATA_HOME"), home);
 }
 
-// The question before a reset; only "y" or "yes" clears the file.
-bool confirm_reset(const fs::path& folder) {
-    std::cout << "Clear the score file in " << printable_text(folder.string())
-              << "?\nThe name, the test clock and every answer start again. [y/N] " << std::flush;
+// A yes/no question on the shell; only "y" or "yes" is yes.
+bool confirm(const std::string& question) {
+    std::cout << question << std::flush;
     std::string answer;
     if (!std::getline(std::cin, answer)) {
         std::cout << "\n";
@@ -46,9 +53,41 @@ bool confirm_reset(const fs::path& folder) {
     return answer == "y" || answer == "yes";
 }
 
+bool confirm_reset(const fs::path& folder) {
+    return confirm("Clear the score file in " + printable_text(folder.string()) +
+                   "?\nThe name, the test clock and every answer start again. [y/N] ");
+}
+
+// --review --forget: the queue emptied after asking.
+int forget_review(const fs::path& folder, const ReviewQueue& queue) {
+    if (queue.items().empty()) {
+        std::cout << "The review queue is empty.\n";
+        return 0;
+    }
+    if (!confirm(forget_question(queue, folder))) {
+        std::cout << "The review queue is left as it was.\n";
+        return 0;
+    }
+    if (!record_forgotten_review(folder)) {
+        std::cout << "The review queue is left as it was.\n";
+        return 1;
+    }
+    std::cout << "The review queue is empty now.\n";
+    return 0;
+}
+
+// Leaving the course, the student hears of the questions due for review.
+void tell_due(const fs::path& record, const std::string& folder_option) {
+    const std::string notice = due_notice(read_review_queue(record.string()), local_day(std::time(nullptr)), folder_option);
+    if (!notice.empty()) std::cout << notice << "\n";
+}
+
 int run(const LauncherOptions& options) {
     Installation installation = this_installation();
-    check_installation(installation);
+    // The line mode when asked for, or when the terminal cannot show the
+    // screen (the review has none: it is the full-screen course's).
+    const bool line_mode = options.action != Action::review && (options.plain || !terminal_places_cursor());
+    check_installation(installation, line_mode);
     fs::path folder = chosen_folder(options);
     prepare_folder(folder);
 
@@ -80,14 +119,31 @@ int run(const LauncherOptions& options) {
         return 0;
     }
 
+    const fs::path record = folder / learning_record_file_name;
+    const bool review = options.action == Action::review;
+    if (review) {
+        const ReviewQueue queue = read_review_queue(record.string());
+        if (options.forget) return forget_review(folder, queue);
+        const long today = local_day(std::time(nullptr));
+        if (queue.due(today).empty()) {
+            std::cout << nothing_due_notice(queue, today) << "\n";
+            return 0;
+        }
+    }
+
     std::error_code ec;
     fs::current_path(folder, ec);
     if (ec) throw LauncherError("cannot enter " + folder.string() + ": " + ec.message());
     // The course inherits the open lock file: the lock lasts while it runs.
-    CourseEnd end = run_course(installation.start_program().string(), {"prepmain"});
+    const fs::path program = review      ? installation.review_program()
+                             : line_mode ? installation.line_mode_program()
+                                         : installation.start_program();
+    const std::vector<std::string> args = review ? std::vector<std::string>{"preprevw", std::to_string(options.review_count)}
+                                                 : std::vector<std::string>{program.filename().string()};
+    CourseEnd end = run_course(program.string(), args);
     if (end.error != 0)
-        throw LauncherError("cannot start " + installation.start_program().string() + ": " +
-                            std::generic_category().message(end.error));
+        throw LauncherError("cannot start " + program.string() + ": " + std::generic_category().message(end.error));
+    if (end.status == 0) tell_due(record, options.folder);
     return end.status;
 }
 

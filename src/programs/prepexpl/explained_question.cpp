@@ -80,7 +80,7 @@ const KeyBinding<ExplanationSession> explained_question_keys[] = {
     {key::esc, [](ExplanationSession&) { return review::leave; }},
     {key::space,
      [](ExplanationSession& s) {
-         s.search_direction = review::forward;
+         s.search.direction = review::forward;
          return review::forward;
      }},
     {key::f1,
@@ -90,7 +90,7 @@ const KeyBinding<ExplanationSession> explained_question_keys[] = {
      }},
     {key::f3,
      [](ExplanationSession& s) {
-         s.search_direction = review::backward;
+         s.search.direction = review::backward;
          return review::backward;
      }},
     {key::f5,
@@ -161,9 +161,7 @@ void ExplanationSession::toggle_explanation() {
     for (TextLine& line : block_lines(stage.questions, record.block_of(c), attr::light_green)) lines.push_back(line);
     explanation_top = show_text_window(stage.screen, prepexpl_window::explanation, explanation_title, lines);
     explanation_shown = true;
-    stage.record.add(Verb::experienced, test_question_activity(record.question_number, record.answer_set, c),
-                     Outcome{.choice = is_choice(g) ? g : 0, .success = g == c}, Setting{.mode = "explanation"},
-                     stage.screen.console.now());
+    record_explanation(stage.record, record, g, stage.screen.console.now());
 }
 
 void ExplanationSession::close_question_windows() {

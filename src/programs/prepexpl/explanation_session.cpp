@@ -41,7 +41,7 @@ void ExplanationSession::start_up() {
 // explanation of a skipped or unanswered question.
 void ExplanationSession::load_file(int index) {
     stage.load_questions(index);
-    stage.questions.lines[2] = "skipped\n";
+    stage.questions.lines[2] = skipped_explanation;
 }
 
 void ExplanationSession::run() {
@@ -52,7 +52,7 @@ void ExplanationSession::run() {
         stage.open_frame();
         if (first_pass == 0) show_help_page(stage.screen, stage.help, 0, question_help_window);
         ++first_pass;
-        reset_search_counts();
+        search.reset_counts();
         select_review_mode();
         select_start_point();
         stage.walk.open_file(stage.walk.file_index);
@@ -60,7 +60,7 @@ void ExplanationSession::run() {
             int r = show_explained_question();
             if (r == review::leave) break;
             if (r == review::none_incorrect || r == review::none_correct) {
-                search_direction = review::none_incorrect;
+                search.direction = review::none_incorrect;
                 break;
             }
             bool stays = r == review::backward ? previous_question() : next_question();
@@ -90,14 +90,14 @@ int ExplanationSession::end_prompt(int kind) {
 bool ExplanationSession::next_question() {
     if (stage.walk.forward()) return true;
     if (end_prompt(last_question_prompt) == character::esc) return false;
-    if (review_mode != ReviewMode::all) search_direction = review::backward;
+    if (search.searching()) search.direction = review::backward;
     return true;
 }
 
 bool ExplanationSession::previous_question() {
     if (stage.walk.back()) return true;
     if (end_prompt(first_question_prompt) == character::esc) return false;
-    if (review_mode != ReviewMode::all) search_direction = review::forward;
+    if (search.searching()) search.direction = review::forward;
     return true;
 }
 

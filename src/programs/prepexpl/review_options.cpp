@@ -55,11 +55,11 @@ int choose(Screen& screen, const OptionLine (&lines)[N]) {
 void ExplanationSession::select_review_mode() {
     stage.screen.open_window(prepexpl_window::options, 2);
     stage.screen.clear_window(prepexpl_window::options);
-    if (search_direction == review::none_incorrect) {
+    if (search.direction == review::none_incorrect) {
         put_line(stage.screen, 11, no_matches, attr::light_magenta);
-        search_direction = review::after_no_match;
+        search.direction = review::after_no_match;
     }
-    review_mode = static_cast<ReviewMode>(choose(stage.screen, mode_lines));
+    search.mode = static_cast<ReviewMode>(choose(stage.screen, mode_lines));
     stage.screen.clear_window(prepexpl_window::options);
 }
 
@@ -69,41 +69,17 @@ void ExplanationSession::select_start_point() {
 }
 
 int ExplanationSession::search_step() {
-    if (review_mode != ReviewMode::all) {
+    if (search.searching()) {
         stage.screen.open_window(prepexpl_window::search, 1);
         searching = true;
         stage.screen.clear_window(prepexpl_window::search);
         stage.screen.window_xy(prepexpl_window::search, 15, 29);
         stage.screen.window_puts(prepexpl_window::search, "S E A R C H I N G", attr::light_red);
     }
-    const bool right = given_answer() == record.correct_choice;
-    const int q = record.question_number;
-    const bool first_time = q < 1 || q > question_total || !counted.test(static_cast<std::size_t>(q));
-    if (q >= 1 && q <= question_total) counted.set(static_cast<std::size_t>(q));
-    if (first_time) {
-        if (right) ++run_correct;
-        else ++run_incorrect;
-    }
-    if (record.question_number == question_total) {
-        if (run_correct == question_total && review_mode == ReviewMode::incorrect) {
-            take_down_search();
-            return review::none_incorrect;
-        }
-        if (run_incorrect == question_total && review_mode == ReviewMode::correct) {
-            take_down_search();
-            return review::none_correct;
-        }
-    }
-    if ((review_mode == ReviewMode::correct && !right) || (review_mode == ReviewMode::incorrect && right))
-        return search_direction;
-    take_down_search();
-    reset_search_counts();
-    return 0;
-}
-
-void ExplanationSession::reset_search_counts() {
-    run_correct = run_incorrect = 0;
-    counted.reset();
+    const int r = search.examine(record.question_number, answered_right(scores, record));
+    // The searching screen stays up while the search goes on.
+    if (r == review::shown || r == review::none_incorrect || r == review::none_correct) take_down_search();
+    return r;
 }
 
 // The screen as it was before the search comes back; a passage loaded

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "cp437.h"
-#include "learning_record.h"
+#include "learning_events.h"
 #include "score_file.h"
 #include "screen.h"
 #include "selector.h"
@@ -16,8 +16,6 @@ namespace {
 constexpr int page_window = 0;      // the whole screen
 constexpr int message_window = 9;   // CLEARING / UPDATING
 constexpr int field_window = 1;     // the name field
-
-constexpr int longest_name = 22;
 
 const char* const explanation_lines[] = {
     "This function allows the user to clear the score file of any\n",
@@ -35,13 +33,6 @@ constexpr int first_explanation_row = 5;
 constexpr const char* choice_line = " Clear score file : No[ ]  or  Yes[ ] ";
 constexpr int choice_row = 21;
 constexpr int choice_yes = 1;
-
-// Blank to "z" ("{", "|", "}" and "~" lie above it and are refused), and
-// the accented letters of the code page: on a UTF-8 terminal "é" or "ü"
-// arrives as its one code page byte and is kept like any letter.
-bool allowed_in_name(int ch) {
-    return (ch >= ' ' && ch <= 'z') || (ch >= 0x80 && ch <= 0xFF && cp437_is_accented_letter(static_cast<uint8_t>(ch)));
-}
 
 struct NameEntry {
     Screen screen;
@@ -79,7 +70,7 @@ struct NameEntry {
     void record_new_attempt(const std::string& name) {
         LearningRecord record(this_learner(name));
         record.on_failure = [this](const std::string& note) { screen.console.note_at_exit(note); };
-        record.add(Verb::initialized, test_activity(), std::nullopt, Setting{.mode = "name-entry"}, screen.console.now());
+        zel::record_new_attempt(record, "name-entry", screen.console.now());
     }
 
     void show_message(const char* text) {

@@ -44,18 +44,6 @@ struct ScoreReport {
 
     explicit ScoreReport(Console& console) : screen(console) {}
 
-    void read_analysis_data(AnalysisData& data) {
-        AnalysisFile file = read_analysis_file(analysis_file_name);
-        switch (file.problem) {
-            // A file that ends early or holds other digits is read as it stands.
-            case AnalysisFileProblem::none:
-            case AnalysisFileProblem::malformed: data = file.data; return;
-            case AnalysisFileProblem::cannot_open: screen.fatal_error(err::cannot_open, "READ_SCORES");
-            case AnalysisFileProblem::read_error:
-            case AnalysisFileProblem::empty: screen.fatal_error(err::io_error, "READ_SCORES");
-        }
-    }
-
     void show_page(int page) {
         screen.clear_window(help_window);
         screen.window_xy(help_window, 0, 0);
@@ -145,7 +133,7 @@ struct ScoreReport {
         load_help_file(screen, help, help_file_name);
         scores = read_scores(screen);
         AnalysisData data;
-        read_analysis_data(data);
+        fail_on(screen, read_key_data(data), file_label::read_scores);
 
         show_instructions();
         counts = compute_analysis(scores.answers, data);

@@ -31,7 +31,7 @@ void TestSession::start_up() {
     stage.load_help();
     scores = read_scores(stage.screen);
     stage.record.learner = this_learner(scores.name);
-    completion_recorded = scores.status == progress::test_completed;
+    if (scores.status == progress::test_completed) recording.completed_before();
 }
 
 void TestSession::run() {
@@ -79,9 +79,8 @@ void TestSession::review_or_leave() {
 }
 
 void TestSession::save_scores() {
-    bool completed = scores.answer(question_total) != unseen_code || clock.time_expired;
-    scores.status = completed ? progress::test_completed : progress::test_in_progress;
-    if (completed) record_completion();
+    scores.status = status_after_test(scores, clock.time_expired);
+    if (scores.status == progress::test_completed) recording.completion(stage.record, scores, console.now());
     write_scores(stage.screen, scores, question_total);
 }
 

@@ -6,6 +6,7 @@
 
 #include "hangup_console.h"
 #include "preptest.h"
+#include "learning_events.h"
 #include "preptest_clock.h"
 #include "question_stage.h"
 #include "score_file.h"
@@ -34,12 +35,10 @@ struct TestSession {
     QuestionStage stage;
     ScoreRecord scores;
     TestClock clock;
+    bool clock_shown = true;         // F7 hides and shows it
     AnswerMarks marks{22, {2, 8, 14, 20, 26}};
     bool saves_on_hangup = false;    // true once the questions are under way
-    // Seconds spent on a question in visits that ended without an answer;
-    // they go with the question's next answer into the learning record.
-    std::array<long, question_total + 1> unanswered_seconds{};
-    bool completion_recorded = false;
+    TestRecording recording;         // what the learning record gets
     QuestionLoadHook on_load;
 
     [[noreturn]] void run();
@@ -64,10 +63,6 @@ struct TestSession {
     bool read_clock();
     void toggle_clock();
     void put_clock(const std::string& text, int attribute);
-
-    // preptest_record.cpp
-    void record_visit(const QuestionRecord& record, int result, long seconds);
-    void record_completion();
 
     // preptest_messages.cpp
     void show_message(Message kind);

@@ -31,7 +31,7 @@ int TestSession::show_question() {
     int r = answer_input(number, record.answer_set);
     if (r == 0) r = answer::skip;
     if (r > 0) scores.set_answer(number, r);
-    record_visit(record, r, console.now() - shown_at);
+    recording.visit(stage.record, record, r, console.now() - shown_at, console.now());
     return r;
 }
 
@@ -116,16 +116,7 @@ bool TestSession::wait_for_answer_key() {
     }
 }
 
-bool TestSession::read_clock() {
-    long now = console.now();
-    if (clock.passed(now)) {
-        clock.time_expired = true;
-        scores.time_left = 0;    // the time is used up, whenever it was last looked at
-        return false;
-    }
-    scores.time_left = clock.left_at(now);
-    return true;
-}
+bool TestSession::read_clock() { return clock.read(console.now(), scores); }
 
 bool TestSession::clock_step() {
     if (!read_clock()) {
@@ -133,13 +124,13 @@ bool TestSession::clock_step() {
         show_message(Message::time_expired);
         return false;
     }
-    if (clock.clock_shown) put_clock(clock_text(scores.time_left), attr::light_red);
+    if (clock_shown) put_clock(clock_text(scores.time_left), attr::light_red);
     return true;
 }
 
 void TestSession::toggle_clock() {
-    clock.clock_shown = !clock.clock_shown;
-    if (!clock.clock_shown) put_clock(clock_eraser(), attr::normal);
+    clock_shown = !clock_shown;
+    if (!clock_shown) put_clock(clock_eraser(), attr::normal);
 }
 
 // The clock goes through window 0 at its corner; the cursor then goes back

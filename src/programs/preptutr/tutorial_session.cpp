@@ -6,6 +6,7 @@
 #include "question_record.h"
 #include "course_files.h"
 #include "question_screen.h"
+#include "test_clock.h"
 
 namespace zel {
 
@@ -17,14 +18,6 @@ const QuestionProgram preptutr_program{
     .windows = {{preptutr_window::status, " SESSION STATUS ", {11, 10, 24, 62}, 1}},
     .screen_texts = {{24, 0, "  <ESC> EXIT :  <F1> HELP :  <F8> STATUS "}},
     .passage_hint = {24, 41, bottom_row_passage_label},
-};
-constexpr int tutorial_answer_count = 85;   // the 75 answers and ten more written back as read
-
-const AnswerLayout tutorial_answers{
-    .letter_row = 21,                        // letters on window-0 row 21, brackets on row 22
-    .explanation = {2, 21, 32, 76, 2},       // bottom row 21, columns 32..76
-    .hint = {3, 21, 31, 75, 4},              // a column further left
-    .letters_after_answer = true,
 };
 
 const StatusLayout tutorial_status{
@@ -45,7 +38,7 @@ TutorialSession::TutorialSession(Console& terminal)
                   exit_program(status::regular);
               }),
       stage(console, preptutr_program),
-      answer_area{stage.screen, stage.help, stage.questions, tutorial_answers, &stage.passage,
+      answer_area{stage.screen, stage.help, stage.questions, tutorial_answer_layout, &stage.passage,
                   [this] { show_status(TutorialStatus::during); }} {}
 
 void TutorialSession::start_up() {
@@ -96,7 +89,7 @@ int TutorialSession::present_question() {
 
 void TutorialSession::show_status(TutorialStatus kind) {
     std::vector<std::string> lines;
-    for (int t = 1; t < topic_count; ++t) {
+    for (int t = 1; t < topic_number_count; ++t) {
         char line[64];
         std::snprintf(line, sizeof line, " %s   %2d        %2d      %2d", topic_name(t),
                       counts.questions[static_cast<std::size_t>(t)], counts.try1[static_cast<std::size_t>(t)],
@@ -109,8 +102,7 @@ void TutorialSession::show_status(TutorialStatus kind) {
 
 // The status follows question 75: answered, the tutorial is complete.
 void TutorialSession::save_and_leave() {
-    scores.status = scores.answer(question_total) == unseen_code ? progress::tutorial_in_progress
-                                                            : progress::tutorial_completed;
+    scores.status = status_after_tutorial(scores);
     write_scores(stage.screen, scores, tutorial_answer_count);
     exit_program(status::regular);
 }
