@@ -22,7 +22,7 @@ void check_pacing(const std::vector<JsonValue>& statements) {
     using namespace zel::class_report;
     StudentScores student;
     PacingTally tally(1);
-    tally.start_student(student, Group::completed);
+    tally.start_student(student);
     for (const JsonValue& s : statements) tally.add(s);
     tally.end_student();
     const ClassPacing pacing = tally.finish();

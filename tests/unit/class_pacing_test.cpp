@@ -56,7 +56,7 @@ ClassPacing tally(const std::vector<std::string>& records, std::vector<StudentSc
     students.resize(records.size());
     PacingTally t(records.size());
     for (std::size_t i = 0; i < records.size(); ++i) {
-        t.start_student(students[i], Group::completed);
+        t.start_student(students[i]);
         for_each_statement(records[i], [&](std::string_view, const JsonValue& s) { t.add(s); });
         t.end_student();
     }
@@ -165,9 +165,9 @@ protected:
         }
         return students;
     }
-    static std::vector<StudentRef> refs(const std::vector<StudentScores>& students) {
-        std::vector<StudentRef> r;
-        for (const StudentScores& s : students) r.push_back({&s, Group::completed});
+    static std::vector<const StudentScores*> refs(const std::vector<StudentScores>& students) {
+        std::vector<const StudentScores*> r;
+        for (const StudentScores& s : students) r.push_back(&s);
         return r;
     }
 };

@@ -55,7 +55,7 @@ ClassReport paced_report() {
     ClassReport r = sample_report();
     PacingTally tally(3);
     for (std::size_t s = 0; s < 3; ++s) {
-        tally.start_student(r.completed.students[s], Group::completed);
+        tally.start_student(r.completed.students[s]);
         auto add = [&](Verb verb, int q, long seconds, const Setting& setting) {
             const Statement st{random_uuid(), verb, test_question_activity(q, q % 2, 1),
                                Outcome{.choice = 1, .success = true, .seconds = seconds}, setting, 1767225600};

@@ -36,10 +36,9 @@ PacingTally::PacingTally(std::size_t records) {
     pacing_.students.reserve(records);
 }
 
-void PacingTally::start_student(const StudentScores& student, Group group) {
+void PacingTally::start_student(const StudentScores& student) {
     current_ = Current{};
     current_.pacing.student = &student;
-    current_.pacing.group = group;
 }
 
 void PacingTally::add(const JsonValue& s) {

@@ -33,7 +33,6 @@ struct QuestionPacing {
 
 struct StudentPacing {
     const StudentScores* student = nullptr;
-    Group group = Group::not_counted;
     long statements = 0;
     std::array<std::optional<double>, passage_count + 1> passage_seconds{};   // index 1..5; unset: no time there
     std::optional<double> total_seconds;
@@ -55,7 +54,7 @@ public:
     // `records`: how many records are to come, so room is made once.
     explicit PacingTally(std::size_t records = 0);
 
-    void start_student(const StudentScores& student, Group group);
+    void start_student(const StudentScores& student);
     // A statement of the current student's record; any other than a Test Mode
     // answer or skip with a duration, or a Tutorial Mode try, counts only in
     // the number of statements.

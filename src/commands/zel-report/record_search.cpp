@@ -26,16 +26,16 @@ struct Candidate {
 
 // The record beside `s`, or nothing: and why not, when something is there,
 // in `problems` (not counted) or `skipped` (no file to read).
-std::optional<Candidate> candidate_of(const StudentRef& s, const std::vector<std::string>& given,
+std::optional<Candidate> candidate_of(const StudentScores* s, const std::vector<std::string>& given,
                                       std::vector<PathProblem>& problems, std::vector<PathProblem>& skipped) {
-    const std::string path = (fs::path(s.student->folder) / learning_record_file_name).string();
+    const std::string path = (fs::path(s->folder) / learning_record_file_name).string();
     int error = 0;
     const std::optional<FileFacts> own = file_facts(path, false, &error);
     if (!own) {
         if (error != ENOENT) skipped.push_back({path, system_reason(error)});
         return std::nullopt;
     }
-    Candidate c{{s.student, s.group, path, path}, own->is_link, {own->device, own->inode}};
+    Candidate c{{s, path, path}, own->is_link, {own->device, own->inode}};
     FileFacts facts = *own;
     if (own->is_link) {
         if (const std::string why = link_not_counted(path, given); !why.empty()) {
@@ -62,17 +62,18 @@ std::optional<Candidate> candidate_of(const StudentRef& s, const std::vector<std
 
 }  // namespace
 
-std::vector<StudentRef> report_students(const ClassReport& report) {
-    std::vector<StudentRef> students;
+std::vector<const StudentScores*> report_students(const ClassReport& report) {
+    std::vector<const StudentScores*> students;
     students.reserve(static_cast<std::size_t>(report.students()));
-    for_each_student(report, [&](const StudentScores& s, Group group) { students.push_back({&s, group}); });
+    for_each_student(report, [&](const StudentScores& s, Group) { students.push_back(&s); });
     return students;
 }
 
-RecordSearch find_learning_records(const std::vector<StudentRef>& students, const std::vector<std::string>& given) {
+RecordSearch find_learning_records(const std::vector<const StudentScores*>& students,
+                                   const std::vector<std::string>& given) {
     RecordSearch search;
     std::vector<Candidate> candidates;
-    for (const StudentRef& s : students)
+    for (const StudentScores* s : students)
         if (auto c = candidate_of(s, given, search.problems, search.skipped)) candidates.push_back(std::move(*c));
     // The files themselves first, then the links, as with the score files:
     // a file that two names lead to counts once, under its own name.
@@ -106,7 +107,7 @@ RecordsRead read_learning_records(const std::vector<StudentRecord>& records, Pac
             read.skipped.push_back({r.path, system_reason(error)});
             continue;
         }
-        tally.start_student(*r.student, r.group);
+        tally.start_student(*r.student);
         for_each_statement(bytes, [&](std::string_view line, const JsonValue& statement) {
             tally.add(statement);
             if (sink) sink(line);

@@ -18,7 +18,6 @@ namespace zel::class_report {
 
 struct StudentRecord {
     const StudentScores* student = nullptr;
-    Group group = Group::not_counted;
     std::string path;        // beside the score file, as the student's folder holds it
     std::string read_from;   // the file to read: `path`, or the file its link leads to
 };
@@ -29,18 +28,15 @@ struct RecordSearch {
     std::vector<PathProblem> skipped;     // records that are no file to read (a folder), with the reason
 };
 
-struct StudentRef {
-    const StudentScores* student;
-    Group group;
-};
 // Every student of the report, in its order: the completed tests, the tests
 // under way, the rest.
-std::vector<StudentRef> report_students(const ClassReport& report);
+std::vector<const StudentScores*> report_students(const ClassReport& report);
 
 // The learning record beside each student's score file, where there is one
 // (a student without one is no problem). `given`: the paths given, links
 // resolved (SearchResult::given).
-RecordSearch find_learning_records(const std::vector<StudentRef>& students, const std::vector<std::string>& given);
+RecordSearch find_learning_records(const std::vector<const StudentScores*>& students,
+                                   const std::vector<std::string>& given);
 
 struct RecordsRead {
     int records = 0;                      // records read

@@ -186,7 +186,10 @@ int run(const ReportOptions& o) {
         if (found.sheets.size() != 1) throw Failure{exit_no_report, found.problem};
         sheet = &found.sheets.front();
     }
-    const std::error_code export_error = read_records(o, given, report);
+    // A student's sheet alone shows no pacing: the records are read for the
+    // class's outputs.
+    const bool pacing_shown = !sheet || !o.csv_folder.empty() || !o.xapi_file.empty();
+    const std::error_code export_error = pacing_shown ? read_records(o, given, report) : std::error_code{};
 
     // The text first, then the files: the export (made as the records were
     // read), CSV (its folder made when missing), the gradebook and the page.
