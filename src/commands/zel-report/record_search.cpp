@@ -28,7 +28,7 @@ struct Candidate {
 // in `problems` (not counted) or `skipped` (no file to read).
 std::optional<Candidate> candidate_of(const StudentScores* s, const std::vector<std::string>& given,
                                       std::vector<PathProblem>& problems, std::vector<PathProblem>& skipped) {
-    const std::string path = (fs::path(s->folder) / learning_record_file_name).string();
+    const std::string path = s->folder + "/" + learning_record_file_name;   // the folder is absolute
     int error = 0;
     const std::optional<FileFacts> own = file_facts(path, false, &error);
     if (!own) {
