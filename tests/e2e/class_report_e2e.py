@@ -212,7 +212,7 @@ def check_text_and_exit(result, folders):
     check("Records:     4 of 7 students had a learning record, %d statements" % statements in out,
           "the report's count of learning records")
     # Question 1: 11, 21, 32 and 41 seconds; two of the three in the tutorial needed help.
-    check(re.search(r"^ 1 +80\.0 +4 +26\.5 +3 +66\.7$", out, re.M), "question 1's pacing in the text")
+    check(re.search(r"^ 1 +80\.0 +4 +26\.5 +3 +66\.7 +\d+$", out, re.M), "question 1's pacing in the text")
     check(all(len(line) <= 80 for line in out.splitlines()), "every line of the text within 80 columns")
     check("Students (Tests completed) (continued)" in out, "the student table in pages")
     check("=== Tests in progress: 1 student ===" in out, "the tests in progress apart")

@@ -133,6 +133,40 @@ TEST(ClassPacing, AStudentsTimeOnAQuestionIsTheSumOfTheTestModeStatements) {
     EXPECT_TRUE(p.any_time());
 }
 
+// The spaced review as each student's own --review sees it: a wrong test
+// answer or a wrong first try in a drill puts the question in review; right
+// answers in the review on its due days take it through the boxes and out.
+TEST(ClassPacing, TheReviewCountsTheQuestionsInItAndThoseGoneFromIt) {
+    auto wrong = [](const Activity& item, const char* mode, long time) {
+        Statement st{random_uuid(), Verb::answered, item, Outcome{.choice = 2, .success = false},
+                     Setting{.mode = mode, .try_number = std::string(mode) == "test" ? 0 : 1}, time};
+        return statement_json(st, {"ann", "lab-7", "Ann"}) + "\n";
+    };
+    auto reviewed = [](const Activity& item, long time) {
+        Statement st{random_uuid(), Verb::answered, item, Outcome{.choice = 1, .success = true},
+                     Setting{.mode = "review", .try_number = 1}, time};
+        return statement_json(st, {"ann", "lab-7", "Ann"}) + "\n";
+    };
+    constexpr long day = 86400, first = 1798714931;
+    const Activity q3 = test_question_activity(3, 1, 1), q9 = test_question_activity(9, 1, 1);
+    const Activity drill = drill_question_activity(3, 4, 0, 1);
+    // Ann: question 3 and a drill item in review; question 9 through all five boxes and gone.
+    std::string ann = wrong(q3, "test", first) + wrong(q9, "test", first) + wrong(drill, "drill", first);
+    long at = first;
+    for (int wait : review_intervals) ann += reviewed(q9, at += wait * day);
+    // Bob: question 3 in review.
+    const std::string bob = wrong(q3, "test", first);
+    std::vector<StudentScores> students;
+    const ClassPacing pacing = tally({ann, bob}, students);
+    ASSERT_EQ(pacing.students.size(), 2u);
+    EXPECT_EQ(pacing.students[0].in_review, 2);
+    EXPECT_EQ(pacing.students[0].left_review, 1);
+    EXPECT_EQ(pacing.students[1].in_review, 1);
+    EXPECT_EQ(pacing.students[1].left_review, 0);
+    EXPECT_EQ(pacing.questions[2].in_review, 2);
+    EXPECT_EQ(pacing.questions[8].in_review, 0);
+}
+
 TEST(ClassPacing, PassagesAreFifteenQuestionsEach) {
     EXPECT_EQ(passage_of(1), 1);
     EXPECT_EQ(passage_of(15), 1);

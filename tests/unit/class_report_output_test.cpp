@@ -182,7 +182,7 @@ TEST(TextReport, ThePacingGivesEachQuestionsMedianAndEachStudentsPassages) {
     // Question 5: 5, 6 and 7 seconds, the median 6; one of one in the tutorial needed a second try.
     const auto q5 = std::find_if(lines.begin(), lines.end(), [](const std::string& l) { return l.rfind(" 5 ", 0) == 0; });
     ASSERT_NE(q5, lines.end()) << text.substr(pacing);
-    EXPECT_EQ(*q5, " 5    16.7      3      6.0         1     100.0");
+    EXPECT_EQ(*q5, " 5    16.7      3      6.0         1     100.0       0");
     // The first student's passages: 1 + ... + 15 = 120 seconds on passage 1, 2850 in all.
     EXPECT_NE(text.find("a-rather-long-folder-name     2:00\n", pacing), std::string::npos);
     EXPECT_NE(text.find("5:45     9:30    13:15    17:00    47:30\n", pacing), std::string::npos);
@@ -271,8 +271,9 @@ TEST(CsvReport, ThePacingHasARowPerQuestionAndPerStudentWithOrWithoutARecord) {
     ASSERT_EQ(questions.size(), 76u);
     EXPECT_EQ(questions[0], (std::vector<std::string>{"Question", "Passage", "Facility % (tests completed)",
                                                       "Students timed", "Median seconds", "Tutorial students",
-                                                      "Second try or hint", "Second try or hint %"}));
-    EXPECT_EQ(questions[5], (std::vector<std::string>{"5", "1", questions[5][2], "3", "6.0", "1", "1", "100.0"}));
+                                                      "Second try or hint", "Second try or hint %",
+                                                      "Students reviewing"}));
+    EXPECT_EQ(questions[5], (std::vector<std::string>{"5", "1", questions[5][2], "3", "6.0", "1", "1", "100.0", "0"}));
     EXPECT_EQ(questions[75][4], "76.0");
     EXPECT_EQ(questions[75][7], "");   // no one in the tutorial: no share
 

@@ -43,6 +43,7 @@ void PacingTally::start_student(const StudentScores& student) {
 
 void PacingTally::add(const JsonValue& s) {
     ++current_.pacing.statements;
+    if (const std::optional<ReviewEvent> event = review_event(s)) current_.review.take(*event);
     const std::optional<ItemRef> item = item_of(s["object"]["id"].text());
     if (!item || item->file != "test" || item->question < 1 || item->question > scored_questions) return;
     const std::string verb = s["verb"]["id"].text();
@@ -79,6 +80,12 @@ void PacingTally::end_student() {
             if (current_.helped.test(q)) ++qp.needed_help;
         }
     }
+    // The spaced review as the student's own `zel-english --review` sees it.
+    p.in_review = static_cast<int>(current_.review.items().size());
+    p.left_review = static_cast<int>(current_.review.left().size());
+    for (const ReviewItem& item : current_.review.items())
+        if (item.ref.file == "test" && item.ref.question >= 1 && item.ref.question <= scored_questions)
+            ++pacing_.questions[at(item.ref.question - 1)].in_review;
     ++pacing_.records;
     pacing_.statements += p.statements;
     pacing_.students.push_back(p);

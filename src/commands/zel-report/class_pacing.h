@@ -1,8 +1,9 @@
 // The pacing of a class, from the students' learning records: for each test
-// question the median time the students spent on it in Test Mode and the
-// share of them that needed a second try or the hint in Tutorial Mode; for
-// each student the time used on each passage. Statements are tallied one at
-// a time, a student after another, so no record is held whole.
+// question the median time the students spent on it in Test Mode, the share
+// of them that needed a second try or the hint in Tutorial Mode, and how many
+// have it in their spaced review; for each student the time used on each
+// passage and the questions in review and gone from it. Statements are
+// tallied one at a time, a student after another, so no record is held whole.
 #pragma once
 
 #include <array>
@@ -13,6 +14,7 @@
 
 #include "analysis.h"
 #include "json.h"
+#include "review_schedule.h"
 #include "student_scores.h"
 
 namespace zel::class_report {
@@ -29,6 +31,7 @@ struct QuestionPacing {
     int tutorial = 0;                        // students who answered it in Tutorial Mode
     int needed_help = 0;                     // of them, those who took a second try or opened the hint
     std::optional<double> help_percent;
+    int in_review = 0;                       // students who have it in their spaced review
 };
 
 struct StudentPacing {
@@ -36,6 +39,8 @@ struct StudentPacing {
     long statements = 0;
     std::array<std::optional<double>, passage_count + 1> passage_seconds{};   // index 1..5; unset: no time there
     std::optional<double> total_seconds;
+    int in_review = 0;                       // questions (of the test and the drills) in the spaced review
+    int left_review = 0;                     // questions answered right in the last box, gone from it
 };
 
 struct ClassPacing {
@@ -65,6 +70,7 @@ public:
 private:
     struct Current {
         StudentPacing pacing;
+        ReviewQueue review;
         std::array<double, scored_questions> seconds{};
         std::bitset<scored_questions> timed, tried, helped;
     };

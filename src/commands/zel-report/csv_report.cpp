@@ -185,12 +185,12 @@ void write_distribution_csv(std::ostream& out, const ClassReport& report) {
 
 void write_question_pacing_csv(std::ostream& out, const ClassReport& report) {
     out << csv_line({"Question", "Passage", "Facility % (tests completed)", "Students timed", "Median seconds",
-                     "Tutorial students", "Second try or hint", "Second try or hint %"});
+                     "Tutorial students", "Second try or hint", "Second try or hint %", "Students reviewing"});
     for (const QuestionPacing& q : report.pacing.questions)
         out << csv_line({std::to_string(q.question), std::to_string(passage_of(q.question)),
                          fixed(pacing_facility(report, q.question), 1, ""), std::to_string(q.timed),
                          fixed(q.median_seconds, 1, ""), std::to_string(q.tutorial), std::to_string(q.needed_help),
-                         fixed(q.help_percent, 1, "")});
+                         fixed(q.help_percent, 1, ""), std::to_string(q.in_review)});
 }
 
 void write_student_pacing_csv(std::ostream& out, const ClassReport& report) {
@@ -198,6 +198,8 @@ void write_student_pacing_csv(std::ostream& out, const ClassReport& report) {
     for (int p = 1; p <= passage_count; ++p)
         header.push_back("Passage " + std::to_string(p) + " (questions " + passage_questions(p) + ") seconds");
     header.push_back("Total seconds");
+    header.push_back("Questions in review");
+    header.push_back("Questions gone from review");
     out << csv_line(header);
     // The pacing lists the students with a record in the report's order: one walk over both.
     const std::vector<StudentPacing>& paced = report.pacing.students;
@@ -210,6 +212,7 @@ void write_student_pacing_csv(std::ostream& out, const ClassReport& report) {
         for (int passage = 1; passage <= passage_count; ++passage)
             record << (p ? fixed(p->passage_seconds[static_cast<std::size_t>(passage)], 1, "") : "");
         record << (p ? fixed(p->total_seconds, 1, "") : "");
+        record << (p ? std::to_string(p->in_review) : "") << (p ? std::to_string(p->left_review) : "");
     });
 }
 

@@ -270,8 +270,11 @@ void write_pacing_section(std::ostream& out, const ClassReport& report) {
         << html_escape(record_count_text(report))
         << ". Each student's time on a question is every Test Mode visit and attempt added up; a question's time is "
            "the median over the students timed on it. The tutorial's share is of the students who answered the "
-           "question in Tutorial Mode: those who needed a second try or opened the hint. Students without a record "
-           "are counted everywhere else as before.</p>\n";
+           "question in Tutorial Mode: those who needed a second try or opened the hint. In review: the students "
+           "who have the question in their spaced review, which brings a wrong answer back on the days of its "
+           "schedule (<code>zel-english --review</code>); for each student, the questions of the test and the "
+           "drills now in it, and those gone from it after a right answer on every return. Students without a "
+           "record are counted everywhere else as before.</p>\n";
     out << "<h3>Time on each question against its share right</h3>\n";
     const std::string chart = pacing_chart(report);
     if (chart.empty())
@@ -280,18 +283,20 @@ void write_pacing_section(std::ostream& out, const ClassReport& report) {
         out << chart;
     out << "<h3>Each question</h3>\n<table class=\"pacing-questions\">\n"
         << header_row({"Q", "Passage", "Right % (completed)", "Students timed", "Median seconds", "Tutorial students",
-                       "Second try or hint %"});
+                       "Second try or hint %", "Students reviewing"});
     for (const QuestionPacing& q : pacing.questions)
         out << "<tr>" << cell(std::to_string(q.question), true) << cell(std::to_string(passage_of(q.question)), true)
             << cell(dash(pacing_facility(report, q.question), 1), true) << cell(std::to_string(q.timed), true)
             << cell(dash(q.median_seconds, 1), true) << cell(std::to_string(q.tutorial), true)
-            << cell(dash(q.help_percent, 1), true) << "</tr>\n";
+            << cell(dash(q.help_percent, 1), true) << cell(std::to_string(q.in_review), true) << "</tr>\n";
     out << "</table>\n<h3>Each student: time on each passage in Test Mode (minutes:seconds)</h3>\n"
            "<table class=\"pacing-students\">\n";
     std::vector<std::string> headers = {"No", "Name", "Account", "Statements"};
     for (int p = 1; p <= passage_count; ++p)
         headers.push_back("Passage " + std::to_string(p) + " (" + passage_questions(p) + ")");
     headers.push_back("Total");
+    headers.push_back("In review");
+    headers.push_back("Gone from review");
     out << header_row(headers);
     auto clock = [](const std::optional<double>& seconds) { return seconds ? clock_text(*seconds) : "-"; };
     for (std::size_t i = 0; i < pacing.students.size(); ++i) {
@@ -300,7 +305,8 @@ void write_pacing_section(std::ostream& out, const ClassReport& report) {
             << "</td>" << cell(p.student->label) << cell(std::to_string(p.statements), true);
         for (int passage = 1; passage <= passage_count; ++passage)
             out << cell(clock(p.passage_seconds[static_cast<std::size_t>(passage)]), true);
-        out << cell(clock(p.total_seconds), true) << "</tr>\n";
+        out << cell(clock(p.total_seconds), true) << cell(std::to_string(p.in_review), true)
+            << cell(std::to_string(p.left_review), true) << "</tr>\n";
     }
     out << "</table>\n</section>\n";
 }

@@ -268,11 +268,12 @@ void write_not_counted(std::ostream& out, const std::vector<StudentScores>& stud
 TextTable question_pacing_table(const ClassReport& report) {
     TextTable t;
     t.columns = {{"Q", true, true},          {"Right%", true},        {"Timed", true},
-                 {"Median\nseconds", true},        {"Tutorial", true},      {"2nd try\nor hint%", true}};
+                 {"Median\nseconds", true},        {"Tutorial", true},      {"2nd try\nor hint%", true},
+                 {"In\nreview", true}};
     for (const QuestionPacing& q : report.pacing.questions)
         t.rows.push_back({std::to_string(q.question), dash(pacing_facility(report, q.question), 1),
                           std::to_string(q.timed), dash(q.median_seconds, 1), std::to_string(q.tutorial),
-                          dash(q.help_percent, 1)});
+                          dash(q.help_percent, 1), std::to_string(q.in_review)});
     return t;
 }
 
@@ -284,6 +285,8 @@ TextTable student_pacing_table(const ClassPacing& pacing) {
         t.columns.push_back({"P" + std::to_string(p) + "\n" + passage_questions(p), true, false, Overflow::none,
                              clock_width});
     t.columns.push_back({"Total", true, false, Overflow::none, clock_width});
+    t.columns.push_back({"In\nreview", true});
+    t.columns.push_back({"Gone\nfrom it", true});
     t.source_rows = pacing.students.size();
     t.source = [&pacing](std::size_t s, const std::vector<bool>&, std::vector<std::string>& cells) {
         const StudentPacing& p = pacing.students[s];
@@ -294,6 +297,8 @@ TextTable student_pacing_table(const ClassPacing& pacing) {
         cells[c++] = printable_text(p.student->label);
         for (int passage = 1; passage <= passage_count; ++passage) cells[c++] = clock(p.passage_seconds[passage]);
         cells[c++] = clock(p.total_seconds);
+        cells[c++] = std::to_string(p.in_review);
+        cells[c++] = std::to_string(p.left_review);
     };
     return t;
 }
@@ -305,7 +310,10 @@ void write_pacing(std::ostream& out, const ClassReport& report) {
                          "and attempt added up); Median seconds: the median of their times. Right%: "
                          "the share right in the tests completed. Tutorial: the students who answered it in "
                          "Tutorial Mode; 2nd try or hint%: the share of them that needed a second try or "
-                         "opened the hint. '-': not available.");
+                         "opened the hint. In review: the students who have the question in their spaced review "
+                         "(a wrong answer brings it back on the days of the schedule; zel-english --review). "
+                         "For each student, In review: the questions (of the test and the drills) now in it; "
+                         "Gone from it: those answered right on every return. '-': not available.");
     out << "\n";
     write_table(out, "Questions (pacing)", question_pacing_table(report));
     write_table(out, "Students (time on each passage in Test Mode, minutes:seconds)", student_pacing_table(pacing));
