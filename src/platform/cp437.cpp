@@ -117,25 +117,31 @@ std::string cp437_to_utf8(std::string_view cp437_text) {
     return s;
 }
 
+std::size_t utf8_char_length(std::string_view s, std::size_t i) {
+    const auto byte = [&s](std::size_t k) { return static_cast<unsigned char>(s[k]); };
+    const unsigned char lead = byte(i);
+    std::size_t length = lead < 0x80 ? 1 : lead >= 0xC2 && lead <= 0xDF ? 2 : lead >= 0xE0 && lead <= 0xEF ? 3
+                                        : lead >= 0xF0 && lead <= 0xF4 ? 4 : 0;
+    if (length == 0 || i + length > s.size()) return 0;
+    for (std::size_t k = 1; k < length; ++k)
+        if ((byte(i + k) & 0xC0) != 0x80) return 0;
+    if (length == 3 && ((lead == 0xE0 && byte(i + 1) < 0xA0) || (lead == 0xED && byte(i + 1) >= 0xA0))) return 0;
+    if (length == 4 && ((lead == 0xF0 && byte(i + 1) < 0x90) || (lead == 0xF4 && byte(i + 1) >= 0x90))) return 0;
+    return length;
+}
+
 std::optional<std::string> utf8_to_cp437(std::string_view text) {
     std::string out;
     for (std::size_t i = 0; i < text.size();) {
+        const std::size_t length = utf8_char_length(text, i);
+        if (length == 0) return std::nullopt;
         const unsigned char lead = static_cast<unsigned char>(text[i]);
-        int length = lead < 0x80 ? 1 : (lead & 0xE0) == 0xC0 ? 2 : (lead & 0xF0) == 0xE0 ? 3 : (lead & 0xF8) == 0xF0 ? 4 : 0;
-        if (length == 0 || i + static_cast<std::size_t>(length) > text.size()) return std::nullopt;
         char32_t u = length == 1 ? lead : lead & (0x7F >> length);
-        for (int k = 1; k < length; ++k) {
-            const unsigned char next = static_cast<unsigned char>(text[i + static_cast<std::size_t>(k)]);
-            if ((next & 0xC0) != 0x80) return std::nullopt;
-            u = (u << 6) | (next & 0x3F);
-        }
-        // An overlong form, a surrogate or a value beyond Unicode is no character.
-        const char32_t least[] = {0, 0, 0x80, 0x800, 0x10000};
-        if (u < least[length] || (u >= 0xD800 && u <= 0xDFFF) || u > 0x10FFFF) return std::nullopt;
+        for (std::size_t k = 1; k < length; ++k) u = (u << 6) | (static_cast<unsigned char>(text[i + k]) & 0x3F);
         const int ch = u < 0x20 ? static_cast<int>(u) : unicode_to_cp437(u);
         if (ch < 0) return std::nullopt;
         out += static_cast<char>(ch);
-        i += static_cast<std::size_t>(length);
+        i += length;
     }
     return out;
 }

@@ -1,6 +1,7 @@
 // Code page 437, the character set of the PC text screen, and Unicode.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -25,6 +26,10 @@ bool cp437_is_accented_letter(uint8_t ch);
 // '+', '-' and '|', blocks '#', arrows '^' 'v' '<' '>', accented letters
 // their base letter; anything else without a likeness becomes '?'.
 char cp437_to_ascii(uint8_t ch);
+
+// The length of the UTF-8 character that starts at `i` of `text`, or 0 when
+// the bytes there are not one (overlong forms and surrogates included).
+std::size_t utf8_char_length(std::string_view text, std::size_t i);
 
 // UTF-8 bytes of one character, and of a whole cp437 string.
 std::string utf8_encode(char32_t u);
