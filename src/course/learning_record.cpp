@@ -168,13 +168,15 @@ std::string LearningRecord::failure_note() const {
            "); the score file is not affected";
 }
 
-Learner this_learner(const std::string& name_line) {
+std::string learner_name(const std::string& name_line) {
     std::string name = name_line;
     while (!name.empty() && (name.back() == '\n' || name.back() == '\r')) name.pop_back();
     // "none" is what a score file holds before a name is entered.
     if (name == "none") name.clear();
-    return {login_name(), host_name(), cp437_to_utf8(name)};
+    return cp437_to_utf8(name);
 }
+
+Learner this_learner(const std::string& name_line) { return {login_name(), host_name(), learner_name(name_line)}; }
 
 std::vector<JsonValue> read_learning_record(const std::string& path) {
     std::vector<JsonValue> statements;

@@ -127,8 +127,11 @@ private:
     int error_ = 0;
 };
 
+// The name of a score file's name line as a statement gives it: in UTF-8,
+// without its line end, empty for a fresh file's "none".
+std::string learner_name(const std::string& name_line);
 // The learner of the account running this program, on this machine, with
-// the name of the score file's name line (none for a fresh file's "none").
+// the name of the score file's name line.
 Learner this_learner(const std::string& name_line = "");
 
 // The statements of a record file that can be read (a line that is not a

@@ -34,7 +34,7 @@ void DrillSession::run(int argc, char** argv) {
     start_up();
     stage.load_help();
     // The name, for the learning record only: a drill never needs the score file.
-    if (ScoreRecord scores; !read_scores(scores)) stage.record.learner = this_learner(scores.name);
+    if (ScoreRecord scores; !read_scores(scores)) stage.record.learner.name = learner_name(scores.name);
     arguments = read_drill_arguments(stage.screen, program, argc, argv);
     stage.walk.first_file = arguments.first_file;
     stage.walk.last_file = arguments.last_file;

@@ -64,7 +64,7 @@ private:
 
 void PlainDrill::run() {
     load_help(help, "zel_ske.hlp");
-    if (ScoreRecord scores; !read_scores(scores)) stage.learning.learner = this_learner(scores.name);
+    if (ScoreRecord scores; !read_scores(scores)) stage.learning.learner.name = learner_name(scores.name);
     io.say("Skill Builder: " + title_case(topic_name(arguments.status_topic)));
     stage.walk.first_file = arguments.first_file;
     stage.walk.last_file = arguments.last_file;

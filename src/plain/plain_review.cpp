@@ -47,7 +47,7 @@ private:
 void PlainReview::run() {
     load_help(help, "zel_ex.hlp");
     scores = read_score_record();
-    stage.learning.learner = this_learner(scores.name);
+    stage.learning.learner.name = learner_name(scores.name);
     io.say("Explanation Mode");
     if (!say_instructions(io, help, 0)) return;
     for (;;) {

@@ -95,7 +95,7 @@ void PlainTest::say_status() {
 void PlainTest::run() {
     load_help(help, "zel_e.hlp");
     scores = read_score_record();
-    stage.learning.learner = this_learner(scores.name);
+    stage.learning.learner.name = learner_name(scores.name);
     if (scores.status == progress::test_completed) recording.completed_before();
     io.say("Test Mode");
     // Nothing has changed yet: q goes back without a save.

@@ -59,7 +59,7 @@ void PlainTutorial::say_status() {
 void PlainTutorial::run() {
     load_help(help, "zel_et.hlp");
     scores = read_score_record();
-    stage.learning.learner = this_learner(scores.name);
+    stage.learning.learner.name = learner_name(scores.name);
     io.say("Tutorial Mode");
     const int first = scores.first_unseen();
     if (first == 0 || !stage.walk.go_to_question(first)) {

@@ -34,7 +34,7 @@ void ExplanationSession::start_up() {
     stage.make_windows();
     stage.load_help();
     scores = read_scores(stage.screen);
-    stage.record.learner = this_learner(scores.name);
+    stage.record.learner.name = learner_name(scores.name);
 }
 
 // Every question file loaded here lends its line 2 as the one-line

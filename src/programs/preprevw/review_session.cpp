@@ -42,7 +42,7 @@ ReviewStage& ReviewSession::use_look(const ReviewLook& look) {
     current.reset();
     current = std::make_unique<ReviewStage>(console, look, [this] { show_status(ReviewStatus::during); });
     QuestionStage& stage = current->stage;
-    if (has_scores) stage.record.learner = this_learner(scores.name);
+    if (has_scores) stage.record.learner.name = learner_name(scores.name);
     stage.make_windows();
     stage.open_frame();
     current->answer_area.show_brackets();

@@ -30,7 +30,7 @@ void TestSession::start_up() {
     stage.open_frame();
     stage.load_help();
     scores = read_scores(stage.screen);
-    stage.record.learner = this_learner(scores.name);
+    stage.record.learner.name = learner_name(scores.name);
     if (scores.status == progress::test_completed) recording.completed_before();
 }
 

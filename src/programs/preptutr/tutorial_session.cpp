@@ -47,7 +47,7 @@ void TutorialSession::start_up() {
     answer_area.show_brackets();
     stage.load_help();
     scores = read_scores(stage.screen);
-    stage.record.learner = this_learner(scores.name);
+    stage.record.learner.name = learner_name(scores.name);
 }
 
 void TutorialSession::run() {
