@@ -7,34 +7,21 @@
 #include <algorithm>
 #include <cerrno>
 
-#include "file_facts.h"
+#include "own_file.h"
 #include "write_steps.h"
 
 namespace zel {
 
 AppendFile::AppendFile(const std::string& path, unsigned mode) : path_(path) {
     // O_NONBLOCK: a FIFO in the file's place must not hold the program up
-    // before fstat() finds that it is no regular file.
-    constexpr int flags = O_WRONLY | O_APPEND | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK;
-    int fd = ::open(path.c_str(), flags | O_CREAT | O_EXCL, static_cast<mode_t>(mode));
-    const bool made = fd >= 0;
-    if (fd < 0 && errno == EEXIST) fd = ::open(path.c_str(), flags);
-    if (fd < 0) {
-        error_ = errno;
+    // before it is found to be no regular file.
+    OwnFile own = open_own_file(path, O_WRONLY | O_APPEND | O_CLOEXEC | O_NONBLOCK, mode);
+    if (own.fd < 0) {
+        error_ = own.error != 0 ? own.error : EPERM;
         return;
     }
-    struct stat st{};
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-        error_ = S_ISDIR(st.st_mode) ? EISDIR : EINVAL;
-        ::close(fd);
-        return;
-    }
-    if (made && ::geteuid() == 0) {
-        struct stat owner{};
-        if (::stat(folder_of(path).c_str(), &owner) == 0 && owner.st_uid != 0 && ::fchown(fd, owner.st_uid, owner.st_gid) != 0) {
-            // Left as root's: the student's next append says so at the end.
-        }
-    }
+    const int fd = own.fd;
+    const struct stat& st = own.file;
     if (st.st_size > 0) {
         // Read the last byte through a second descriptor: this one may only append.
         int reader = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK);

@@ -1,7 +1,7 @@
 // A file that records are added to, one whole line at a time, as a log is:
-// opened for appending only, never through a symbolic link, and only when it
-// is a regular file (a FIFO or a device planted in its place is refused, not
-// waited on). Each line goes out in one write(); nothing is synced, so an
+// opened for appending only, as own_file.h opens a file (never through a
+// link, only a regular file of one name of this account's or the folder
+// owner's; a FIFO or a device planted in its place is refused, not waited on). Each line goes out in one write(); nothing is synced, so an
 // append costs no more than a system call.
 #pragma once
 

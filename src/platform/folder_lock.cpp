@@ -8,7 +8,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "file_facts.h"
+#include "own_file.h"
 
 namespace zel {
 
@@ -58,41 +58,18 @@ long live_holder(int fd, const struct stat& file) {
     return found;
 }
 
-// A lock file this account may truncate: regular, of one name only, the
-// running account's or the folder owner's.
-bool trusted(const struct stat& file, const struct stat& folder) {
-    return S_ISREG(file.st_mode) && file.st_nlink == 1 &&
-           (file.st_uid == ::geteuid() || file.st_uid == folder.st_uid);
-}
-
 }  // namespace
 
 FolderLock::FolderLock(const std::string& lock_file) {
-    struct stat folder {};
-    if (::stat(folder_of(lock_file).c_str(), &folder) != 0) {
-        error_ = errno;
-        return;
-    }
     // No O_CLOEXEC: the programs started from here keep the lock.
-    constexpr int flags = O_RDWR | O_NOFOLLOW | O_NONBLOCK;
-    int fd = ::open(lock_file.c_str(), flags | O_CREAT | O_EXCL, 0600);
-    const bool made = fd >= 0;
-    if (!made && errno == EEXIST) fd = ::open(lock_file.c_str(), flags);
-    if (fd < 0) {
-        error_ = errno;
-        untrusted_ = errno == ELOOP;
+    OwnFile own = open_own_file(lock_file, O_RDWR | O_NONBLOCK, 0600);
+    if (own.fd < 0) {
+        untrusted_ = own.untrusted;
+        error_ = own.error;
         return;
     }
-    struct stat file {};
-    if (made && ::fstat(fd, &file) == 0 && file.st_uid != folder.st_uid)
-        // Made by root in another account's folder: that account's, so that
-        // its own next run can open it.
-        (void)::fchown(fd, folder.st_uid, folder.st_gid);
-    if (::fstat(fd, &file) != 0 || !trusted(file, folder)) {
-        untrusted_ = true;
-        ::close(fd);
-        return;
-    }
+    const int fd = own.fd;
+    const struct stat& file = own.file;
     int rc;
     do {
         rc = ::flock(fd, LOCK_EX | LOCK_NB);

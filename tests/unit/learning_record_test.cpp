@@ -151,6 +151,15 @@ TEST_F(LearningRecordTest, ARecordThatCannotBeWrittenIsToldOnceAndStopsNothing) 
     } cases[] = {
         {"a folder in its place", [&] { std::filesystem::create_directory(folder.path() / learning_record_file_name); }},
         {"a full disk", [] { set_write_step_hook([](WriteStep, const std::string&) { return StepOutcome{ENOSPC, 25}; }); }},
+        // A second name of another file (a hard link planted in the folder)
+        // is never written through; nor is a symbolic link.
+        {"a second name",
+         [&] {
+             folder.write("notes.txt", "mine\n");
+             std::filesystem::create_hard_link(folder.path() / "notes.txt", folder.path() / learning_record_file_name);
+         }},
+        {"a symbolic link",
+         [&] { std::filesystem::create_symlink("notes.txt", folder.path() / learning_record_file_name); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -170,6 +179,7 @@ TEST_F(LearningRecordTest, ARecordThatCannotBeWrittenIsToldOnceAndStopsNothing) 
         EXPECT_NE(note.find("learning record"), std::string::npos) << note;
         EXPECT_EQ(record.failure_note(), note);
         EXPECT_TRUE(read_learning_record(folder.file(learning_record_file_name)).empty());
+        if (folder.exists("notes.txt")) EXPECT_EQ(folder.read("notes.txt"), "mine\n");
         set_write_step_hook({});
     }
 }
