@@ -27,6 +27,15 @@ void request_stop(int) {
     }
 }
 
+// One clock for now() and for the wait on a deadline: time() reads a coarser
+// clock that can still show the deadline's second after the wait has seen the
+// next one begin, and the test would end with its time not marked as run out.
+timespec realtime_now() {
+    timespec t{};
+    clock_gettime(CLOCK_REALTIME, &t);
+    return t;
+}
+
 const int handled_signals[] = {SIGHUP, SIGTERM, SIGINT, SIGQUIT, SIGPIPE};
 
 // A line longer than this (a paste without line ends) is taken as it stands.
@@ -73,7 +82,7 @@ void StandardLineConsole::note(std::string_view line) {
     [[maybe_unused]] ssize_t n = ::write(STDERR_FILENO, text.data(), text.size());
 }
 
-long StandardLineConsole::now() { return static_cast<long>(std::time(nullptr)); }
+long StandardLineConsole::now() { return static_cast<long>(realtime_now().tv_sec); }
 
 bool StandardLineConsole::take_line(std::string& line) {
     std::size_t end = pending_.find('\n');
@@ -93,8 +102,7 @@ bool StandardLineConsole::wait_for_input(long deadline) {
         if (stop_requested) return true;
         int timeout = -1;
         if (deadline != no_deadline) {
-            timespec t{};
-            clock_gettime(CLOCK_REALTIME, &t);
+            const timespec t = realtime_now();
             if (t.tv_sec > deadline) return false;
             // Until the second after the deadline begins.
             long long ms = (static_cast<long long>(deadline) + 1 - t.tv_sec) * 1000 - t.tv_nsec / 1000000;
