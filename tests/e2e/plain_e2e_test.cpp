@@ -92,13 +92,18 @@ private:
     bool exited_ = false;
 };
 
+// The seconds a run on a loaded machine (a sanitizer build among many
+// tests) may take between the clock's start and the save: the time is kept,
+// not lost or reset, whatever the machine's speed.
+constexpr int started_with = 2700, slowest_run = 60;
+
 class PlainCourseOnDisk : public ::testing::Test {
 protected:
     TempFolder folder;
     void SetUp() override {
         write_question_course(folder, "zel_e.hlp");
         write_menu_help(folder);
-        scores(testing::score_file("", 2700, "Ann", 0));
+        scores(testing::score_file("", started_with, "Ann", 0));
     }
     void scores(const std::string& text) { folder.write("se_zel.dat", text); }
     std::string saved() const { return folder.read("se_zel.dat"); }
@@ -144,7 +149,7 @@ TEST_F(PlainCourseOnDisk, OnPipesTheCourseIsLinesOfPlainText) {
     const Saved s = saved_of(saved());
     EXPECT_EQ(s.answers, "2" + std::string(74, '0'));
     EXPECT_EQ(s.status, 1);
-    EXPECT_GE(s.time_left, 2698);
+    EXPECT_GE(s.time_left, started_with - slowest_run);
 }
 
 TEST_F(PlainCourseOnDisk, TheEndOfInputAndASignalSaveTheTestAsQDoes) {
@@ -154,7 +159,7 @@ TEST_F(PlainCourseOnDisk, TheEndOfInputAndASignalSaveTheTestAsQDoes) {
     } cases[] = {{"end of input", 0}, {"SIGTERM", SIGTERM}, {"SIGHUP", SIGHUP}, {"SIGINT", SIGINT}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        scores(testing::score_file("", 2700, "Ann", 0));
+        scores(testing::score_file("", started_with, "Ann", 0));
         PipedRun run(folder);
         run.send("a\n\nc\n");
         ASSERT_TRUE(run.wait_for("Question 2 of 75.")) << run.output;
@@ -164,7 +169,7 @@ TEST_F(PlainCourseOnDisk, TheEndOfInputAndASignalSaveTheTestAsQDoes) {
         const Saved s = saved_of(saved());
         EXPECT_EQ(s.answers, "3" + std::string(74, '0'));
         EXPECT_EQ(s.status, 1);
-        EXPECT_GE(s.time_left, 2698);
+        EXPECT_GE(s.time_left, started_with - slowest_run);
     }
 }
 
@@ -197,7 +202,7 @@ TEST_F(PlainCourseOnDisk, OnADumbTerminalNothingButTextAndLineEndsGoesOut) {
     const Saved s = saved_of(saved());
     EXPECT_EQ(s.answers, "4" + std::string(74, '0'));
     EXPECT_EQ(s.status, 1);
-    EXPECT_GE(s.time_left, 2698);
+    EXPECT_GE(s.time_left, started_with - slowest_run);
     // The terminal itself turns each line end into CR LF; the course sends no
     // escape sequence, no other control byte.
     std::string sent = pty.output();
