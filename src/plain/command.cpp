@@ -58,7 +58,7 @@ Command read_command(const std::string& line, const std::string& choices) {
         head = typed.substr(0, gap);
         tail = trimmed(typed.substr(gap + 1));
     } else if (typed.size() > 1 && typed[0] == 'p' && all_digits(typed.substr(1))) {
-        head = "p";
+        head.assign(1, 'p');
         tail = typed.substr(1);
     }
     if (head.size() == 1 && tail.empty() && choices.find(head[0]) != std::string::npos) {

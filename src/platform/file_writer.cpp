@@ -132,8 +132,9 @@ private:
         if (!exists_) {
             struct stat folder {};
             if (options_.new_file_owned_like_folder && ::stat(folder_of(target_).c_str(), &folder) == 0 &&
-                (folder.st_uid != made.st_uid || folder.st_gid != made.st_gid))
-                (void)::fchown(fd, folder.st_uid, folder.st_gid);
+                (folder.st_uid != made.st_uid || folder.st_gid != made.st_gid)) {
+                [[maybe_unused]] const int best_effort = ::fchown(fd, folder.st_uid, folder.st_gid);
+            }
             return 0;
         }
         int error = before_write_step(WriteStep::keep_owner, target_).error;
@@ -144,7 +145,7 @@ private:
         if (text_) return error;
         // Other files are replaced all the same, by a file of the writer's
         // (in the old group where the writer belongs to it).
-        (void)::fchown(fd, static_cast<uid_t>(-1), old_.st_gid);
+        [[maybe_unused]] const int best_effort = ::fchown(fd, static_cast<uid_t>(-1), old_.st_gid);
         return 0;
     }
 

@@ -24,8 +24,11 @@ OwnFile open_own_file(const std::string& path, int flags, unsigned mode) {
         f.untrusted = errno == ELOOP;
         return f;
     }
-    if (f.made && ::fstat(fd, &f.file) == 0 && f.file.st_uid != folder.st_uid)
-        (void)::fchown(fd, folder.st_uid, folder.st_gid);
+    if (f.made && ::fstat(fd, &f.file) == 0 && f.file.st_uid != folder.st_uid) {
+        // A file made by root in a student's folder is the student's; where
+        // that fails, the check below still applies.
+        [[maybe_unused]] const int best_effort = ::fchown(fd, folder.st_uid, folder.st_gid);
+    }
     const bool stat_ok = ::fstat(fd, &f.file) == 0;
     if (!stat_ok || !S_ISREG(f.file.st_mode) || f.file.st_nlink != 1 ||
         (f.file.st_uid != ::geteuid() && f.file.st_uid != folder.st_uid)) {

@@ -261,7 +261,9 @@ TEST_F(Installed, TheCommandEndsWithZeroForANormalEndAndOtherwiseWithTheFault) {
         ASSERT_TRUE(end.exited) << pty.screen_text();
         EXPECT_EQ(end.status, c.status);
         EXPECT_EQ(::kill(course, 0), -1) << "the course still runs";
-        if (c.terminal_restored) EXPECT_EQ(pty.terminal_problems(), "");
+        if (c.terminal_restored) {
+            EXPECT_EQ(pty.terminal_problems(), "");
+        }
     }
 
     // A score file that holds nothing (the launcher never touches one): the
@@ -404,9 +406,11 @@ TEST_F(Installed, TheReviewBringsBackTheWrongAnswersOnTheirDays) {
     auto at = [&](const std::string& when) {
         std::vector<std::string> env = {"TZ=UTC", "LD_PRELOAD=" + faketime, "FAKETIME=@" + when,
                                         "FAKETIME_DONT_FAKE_MONOTONIC=1"};
-        // A sanitized build takes a library loaded before its runtime.
-        if (const char* asan = std::getenv("ASAN_OPTIONS"))
-            env.push_back(std::string("ASAN_OPTIONS=") + asan + ":verify_asan_link_order=0");
+        // A sanitized build takes a library loaded before its runtime (the
+        // option is ignored where no sanitizer runs).
+        const char* asan = std::getenv("ASAN_OPTIONS");
+        env.push_back(std::string("ASAN_OPTIONS=") + (asan ? std::string(asan) + ":" : "") +
+                      "verify_asan_link_order=0");
         return student(env);
     };
     auto to_menu = [](PtyScreen& pty) {

@@ -137,7 +137,9 @@ TEST(PlainRoads, EachRoadSaysWhatItsGoldenTranscriptSays) {
             EXPECT_EQ(course.con.transcript, read_golden(road.name));
         }
         EXPECT_EQ(control_bytes(course.con.output), "");
-        if (!road.unicode) EXPECT_TRUE(ascii_only(course.con.output));
+        if (!road.unicode) {
+            EXPECT_TRUE(ascii_only(course.con.output));
+        }
         const ScoreRecord saved = parse_scores(from_dos_text(course.scores()));
         ScoreFileShape shape;
         parse_scores(from_dos_text(course.scores()), {}, &shape);

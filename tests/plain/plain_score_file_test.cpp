@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
-#include <regex>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -52,8 +52,18 @@ struct Files {
 
 Files files_of(const LineCourse& course) {
     std::string record = course.folder.exists(learning_record_file_name) ? course.folder.read(learning_record_file_name) : "";
-    static const std::regex statement_id(R"(^\{"id":"[0-9a-f-]{36}",)", std::regex::multiline);
-    return {course.scores(), std::regex_replace(record, statement_id, "{")};
+    // Each line starts {"id":"<36 characters>", and goes on with the rest.
+    const std::string id_start = "{\"id\":\"";
+    const std::size_t id_length = id_start.size() + 36 + 2;
+    std::string without_ids;
+    std::istringstream lines(record);
+    for (std::string line; std::getline(lines, line);) {
+        if (line.compare(0, id_start.size(), id_start) == 0 && line.size() > id_length &&
+            line.compare(id_length - 2, 2, "\",") == 0)
+            line = "{" + line.substr(id_length);
+        without_ids += line + "\n";
+    }
+    return {course.scores(), without_ids};
 }
 
 // The files after the screen program ran its keys on the course.

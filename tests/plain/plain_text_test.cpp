@@ -34,10 +34,13 @@ TEST(PlainText, EveryCodePage437CharacterComesOutPrintable) {
             const std::string raw = std::string("a") + static_cast<char>(ch) + "b";
             for (const std::string& shown : {text.data(raw), text.course_line(raw)}) {
                 EXPECT_TRUE(printable(shown)) << ch;
-                if (!unicode)
+                if (!unicode) {
                     for (unsigned char c : shown) EXPECT_LT(c, 0x80) << ch;
+                }
             }
-            if (ch != '\n') EXPECT_GT(text.data(raw).size(), 2u) << ch;
+            if (ch != '\n') {
+                EXPECT_GT(text.data(raw).size(), 2u) << ch;
+            }
             text.reset();
         }
     }

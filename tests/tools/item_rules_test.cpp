@@ -245,8 +245,11 @@ TEST(KeyPatterns, RunsOfThreeAndFilesThatOpenAlike) {
     EXPECT_TRUE(has(f, "one.dat", "questions 2..4: the key is in position 2 (B/G) 3 times in a row")) << dump(f);
     EXPECT_TRUE(has(f, "three.dat", "the first six keys (positions 4 4 1 1 2 2) are those of two.dat")) << dump(f);
     EXPECT_EQ(f.items().size(), 2u) << dump(f);
-    for (const Finding& x : f.items())
-        if (x.file == "one.dat") EXPECT_EQ(x.line, 23);   // the run's first question
+    for (const Finding& x : f.items()) {
+        if (x.file == "one.dat") {
+            EXPECT_EQ(x.line, 23);   // the run's first question
+        }
+    }
 }
 
 TEST(LongestKeys, MoreThanSixtyPercentOfAFile) {

@@ -282,7 +282,9 @@ TEST(CsvReport, ThePacingHasARowPerQuestionAndPerStudentWithOrWithoutARecord) {
     int with_record = 0;
     for (std::size_t r = 1; r < students.size(); ++r) {
         with_record += students[r][4] == "yes";
-        if (students[r][4] == "no") EXPECT_EQ(students[r][5] + students[r][11], "");
+        if (students[r][4] == "no") {
+            EXPECT_EQ(students[r][5] + students[r][11], "");
+        }
     }
     EXPECT_EQ(with_record, 3);
     EXPECT_EQ(students[1][4], "yes");

@@ -358,7 +358,7 @@ TEST(FolderLockTest, ABusyLockNamesAHolderThatIsAlive) {
             }
             ::_exit(0);
         }
-        ::write(pid_pipe[1], &child, sizeof child);
+        [[maybe_unused]] ssize_t n = ::write(pid_pipe[1], &child, sizeof child);
         ::_exit(0);         // the taker ends; its number stays in the lock file
     }
     ::close(hold_pipe[0]);

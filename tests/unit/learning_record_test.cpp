@@ -77,7 +77,9 @@ TEST_F(LearningRecordTest, AStatementNamesTheLearnerTheVerbTheItemAndTheResult) 
         EXPECT_EQ(s["object"]["id"].text(), c.object.id);
         EXPECT_EQ(s["timestamp"].text(), "2026-12-31T12:02:11+01:00");
         EXPECT_EQ(s["context"]["extensions"][record_extension::mode].text(), c.setting.mode);
-        if (c.setting.try_number) EXPECT_EQ(s["context"]["extensions"][record_extension::try_number].number(), 2);
+        if (c.setting.try_number) {
+            EXPECT_EQ(s["context"]["extensions"][record_extension::try_number].number(), 2);
+        }
         if (c.response == nullptr) {
             EXPECT_FALSE(s["result"].is_object());
             continue;
@@ -179,7 +181,9 @@ TEST_F(LearningRecordTest, ARecordThatCannotBeWrittenIsToldOnceAndStopsNothing) 
         EXPECT_NE(note.find("learning record"), std::string::npos) << note;
         EXPECT_EQ(record.failure_note(), note);
         EXPECT_TRUE(read_learning_record(folder.file(learning_record_file_name)).empty());
-        if (folder.exists("notes.txt")) EXPECT_EQ(folder.read("notes.txt"), "mine\n");
+        if (folder.exists("notes.txt")) {
+            EXPECT_EQ(folder.read("notes.txt"), "mine\n");
+        }
         set_write_step_hook({});
     }
 }

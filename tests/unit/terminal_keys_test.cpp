@@ -139,7 +139,9 @@ TEST(TerminalKeys, ASequenceSplitAcrossReadsWaitsForItsRest) {
         for (std::size_t i = 0; i < c.parts.size(); ++i) {
             d.feed(c.parts[i].data(), c.parts[i].size());
             for (int k : d.take(false)) keys.push_back(k);
-            if (i + 1 < c.parts.size()) EXPECT_TRUE(d.incomplete()) << i;
+            if (i + 1 < c.parts.size()) {
+                EXPECT_TRUE(d.incomplete()) << i;
+            }
         }
         EXPECT_FALSE(d.incomplete());
         EXPECT_EQ(keys, c.keys);
