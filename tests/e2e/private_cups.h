@@ -42,8 +42,10 @@ public:
     // The jobs the queue's device received, oldest first, and their titles.
     std::vector<std::string> captured(const std::string& queue) const;
     std::vector<std::string> captured_titles(const std::string& queue) const;
-    // Waits until the queue's device has received `count` jobs.
-    bool wait_for_captured(const std::string& queue, std::size_t count, int timeout_ms = 5000) const;
+    // Waits until the queue's device has received `count` jobs. A job passes
+    // the scheduler, a filter and the backend, each a process of its own,
+    // which on a loaded machine can take some seconds.
+    bool wait_for_captured(const std::string& queue, std::size_t count, int timeout_ms = 15000) const;
     // While held, the device keeps its job printing: the queue is busy.
     void hold_jobs(const std::string& queue, bool hold) const;
     // While set, the device reports itself off line during a job.
