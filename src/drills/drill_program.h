@@ -20,16 +20,11 @@ constexpr int status = 6;                // SESSION STATUS
 }  // namespace drill_window
 
 struct DrillProgram {
-    const DrillRules* rules;             // the drill's rules, shared with the line mode
-    // The rules' values the engine reads (copied from `rules`).
-    const char* name;                    // "prepsk1", for messages
-    int first_file_index, last_file_index;   // the question files it may be given
+    const DrillRules* rules;             // name, question files, tries: shared with the line mode
     QuestionProgram screen;              // frame, windows, key bar, files and their layout
-    bool two_tries;                      // per-choice explanations, a hint and a second try
     int question_row;                    // window-0 row of "QUESTION: "
     AnswerLayout answers;
     StatusLayout status;
-    int (*last_position)(int index);     // the last position the loop takes in file `index`
     // SESSION STATUS: the counts line of `topic`.
     std::string (*count_line)(const TopicCounts& counts, int topic);
 };

@@ -51,7 +51,7 @@ std::string format_counts(const char* format, const TopicCounts& c, int t, bool 
 
 const DrillProgram* drill_of_file(int index) {
     for (const DrillProgram* drill : {&prepsk1_program, &prepsk2_program, &prepsk3_program})
-        if (index >= drill->first_file_index && index <= drill->last_file_index) return drill;
+        if (index >= drill->rules->first_file_index && index <= drill->rules->last_file_index) return drill;
     return nullptr;
 }
 

@@ -20,7 +20,7 @@ DrillSession::DrillSession(Console& console, const DrillProgram& drill)
       stage(console, drill.screen),
       answer_area{stage.screen, stage.help, stage.questions, drill.answers,
                   drill.screen.has_passages ? &stage.passage : nullptr, [this] { show_status(false); }} {
-    stage.walk.last_position = drill.last_position;
+    stage.walk.last_position = drill.rules->last_position;
     stage.passage.current_passage = 0;      // none shown yet
 }
 
@@ -64,7 +64,7 @@ int DrillSession::present_question() {
         .right = [&](int try_number) { counts.right(t, try_number); },
         .tried = [&](const TryReport& r) { record_try(stage, item, "drill", r); },
     };
-    return program.two_tries ? answer_area.two_tries(record, hooks) : answer_area.single_try(record, hooks);
+    return program.rules->two_tries ? answer_area.two_tries(record, hooks) : answer_area.single_try(record, hooks);
 }
 
 void DrillSession::show_status(bool at_end) {

@@ -4,17 +4,12 @@ namespace zel {
 
 const DrillProgram prepsk1_program{
     .rules = &prepsk1_rules,
-    .name = prepsk1_rules.name,
-    .first_file_index = prepsk1_rules.first_file_index,
-    .last_file_index = prepsk1_rules.last_file_index,
     .screen = drill_table::screen_without_passages(prepsk1_rules),
-    .two_tries = prepsk1_rules.two_tries,
     .question_row = 0,
     .answers = drill_table::answers(20, true),
     .status = drill_table::status({{0, drill_table::correct_head}, {1, "  TOPIC               QUESTIONS    try1  try2 "}}),
-    .last_position = prepsk1_rules.last_position,
     .count_line = [](const TopicCounts& c, int t) {
-        return drill_table::format_counts(" %s     %2d        %2d    %2d ", c, t, true);
+        return drill_table::format_counts(" %s     %2d        %2d    %2d ", c, t, prepsk1_rules.two_tries);
     },
 };
 

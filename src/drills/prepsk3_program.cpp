@@ -4,9 +4,6 @@ namespace zel {
 
 const DrillProgram prepsk3_program{
     .rules = &prepsk3_rules,
-    .name = prepsk3_rules.name,
-    .first_file_index = prepsk3_rules.first_file_index,
-    .last_file_index = prepsk3_rules.last_file_index,
     .screen =
         {
             .title = drill_table::title,
@@ -23,13 +20,11 @@ const DrillProgram prepsk3_program{
             .question_file = drill_question_file,
             .passage_file = drill_passage_file,
         },
-    .two_tries = prepsk3_rules.two_tries,
     .question_row = 9,
     .answers = drill_table::answers(21, true),
     .status = drill_table::status({{1, "  TOPIC             QUESTIONS    CORRECT"}}),
-    .last_position = prepsk3_rules.last_position,
     .count_line = [](const TopicCounts& c, int t) {
-        return drill_table::format_counts(" %s   %2d         %2d   ", c, t, false);
+        return drill_table::format_counts(" %s   %2d         %2d   ", c, t, prepsk3_rules.two_tries);
     },
 };
 

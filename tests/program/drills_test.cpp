@@ -118,7 +118,7 @@ TEST(Drills, TheAnswerKeys) {
             EXPECT_FALSE(t.run().exited) << k.name << ": " << c.name;
             EXPECT_EQ(t.mark_column(), c.mark_column) << k.name << ": " << c.name;
             if (c.mark_column < 0) {
-                std::string title = k.program->two_tries ? std::string(" INCORRECT CHOICE ") + c.chosen
+                std::string title = k.program->rules->two_tries ? std::string(" INCORRECT CHOICE ") + c.chosen
                                                          : std::string(" MY CHOICE ") + c.chosen + ":";
                 EXPECT_TRUE(has(t.title_row(), title)) << k.name << ": " << c.name << ": " << t.title_row();
             }

@@ -27,7 +27,7 @@ ReviewLook drill_look(const DrillProgram& drill) {
     ReviewLook look{
         .screen = drill.screen,
         .answers = drill.answers,
-        .two_tries = drill.two_tries,
+        .two_tries = drill.rules->two_tries,
         .question_row = drill.question_row,
         .shows_student = false,
         .first_passage = 0,
